@@ -1,0 +1,134 @@
+#include "assinaturas/sistema.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <thread>
+
+extern char** environ;
+
+namespace assinaturas::sistema {
+
+namespace {
+
+constexpr int64_t FILETIME_1970 = 116444736000000000;
+constexpr int64_t SEM_RELOGIO_FIXO = INT64_MIN;
+std::atomic<int64_t> relogio_fixo{SEM_RELOGIO_FIXO};
+
+std::expected<void, std::string> falha_do_sistema(int codigo) {
+  return std::unexpected(texto_erro_so(codigo));
+}
+
+class Descritor {
+ public:
+  explicit Descritor(int fd) : fd_(fd) {}
+  Descritor(const Descritor&) = delete;
+  Descritor& operator=(const Descritor&) = delete;
+  ~Descritor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int fd() const { return fd_; }
+  // Closes now and reports the result, which matters for written files.
+  int fechar() {
+    int r = ::close(fd_);
+    fd_ = -1;
+    return r;
+  }
+
+ private:
+  int fd_;
+};
+
+int escrever_tudo(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return 0;
+}
+
+int sincronizar_pasta(const std::filesystem::path& pasta) {
+  Descritor d(::open(pasta.empty() ? "." : pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (d.fd() < 0) return errno;
+  if (::fsync(d.fd()) != 0 && errno != EINVAL) return errno;
+  return 0;
+}
+
+}  // namespace
+
+int64_t relogio_filetime() {
+  int64_t fixo = relogio_fixo.load(std::memory_order_relaxed);
+  if (fixo != SEM_RELOGIO_FIXO) return fixo;
+  timespec agora{};
+  ::clock_gettime(CLOCK_REALTIME, &agora);
+  return FILETIME_1970 + static_cast<int64_t>(agora.tv_sec) * 10'000'000 + agora.tv_nsec / 100;
+}
+
+void fixar_relogio_para_testes(std::optional<int64_t> filetime) {
+  relogio_fixo.store(filetime.value_or(SEM_RELOGIO_FIXO), std::memory_order_relaxed);
+}
+
+std::string texto_erro_so(int codigo) {
+  char buffer[256];
+  // The GNU strerror_r returns the text, which may or may not live in the buffer.
+  const char* texto = ::strerror_r(codigo, buffer, sizeof buffer);
+  std::string resultado = texto ? texto : "";
+  while (!resultado.empty() && (resultado.back() == '\n' || resultado.back() == '\r')) resultado.pop_back();
+  return resultado + " (os error " + std::to_string(codigo) + ")";
+}
+
+std::expected<void, std::string> gravar_arquivo_duravel(const std::filesystem::path& caminho,
+                                                        std::string_view bytes) {
+  Descritor d(::open(caminho.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+  if (d.fd() < 0) return falha_do_sistema(errno);
+  if (int erro = escrever_tudo(d.fd(), bytes)) return falha_do_sistema(erro);
+  if (::fsync(d.fd()) != 0) return falha_do_sistema(errno);
+  if (d.fechar() != 0) return falha_do_sistema(errno);
+  return {};
+}
+
+std::expected<void, std::string> substituir_arquivo(const std::filesystem::path& origem,
+                                                    const std::filesystem::path& destino) {
+  if (::rename(origem.c_str(), destino.c_str()) != 0) return falha_do_sistema(errno);
+  if (int erro = sincronizar_pasta(destino.parent_path())) return falha_do_sistema(erro);
+  return {};
+}
+
+std::expected<void, std::string> iniciar_sem_esperar(const std::vector<std::string>& argumentos) {
+  if (argumentos.empty()) return falha_do_sistema(EINVAL);
+  std::vector<char*> argv;
+  argv.reserve(argumentos.size() + 1);
+  for (const std::string& a : argumentos) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+
+  // The child gets no terminal: its output must not mix with ours (the command driver speaks
+  // JSON lines on standard output).
+  posix_spawn_file_actions_t acoes;
+  posix_spawn_file_actions_init(&acoes);
+  for (int fd : {0, 1, 2})
+    posix_spawn_file_actions_addopen(&acoes, fd, "/dev/null", fd == 0 ? O_RDONLY : O_WRONLY, 0);
+  pid_t pid = 0;
+  int erro = ::posix_spawnp(&pid, argv[0], &acoes, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&acoes);
+  if (erro != 0) return falha_do_sistema(erro);
+
+  std::thread([pid] {
+    int estado = 0;
+    while (::waitpid(pid, &estado, 0) < 0 && errno == EINTR) {
+    }
+  }).detach();
+  return {};
+}
+
+}  // namespace assinaturas::sistema

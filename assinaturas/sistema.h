@@ -1,0 +1,35 @@
+#pragma once
+// The few operating-system services the engine uses, kept together so that the rest of the engine
+// makes no system calls and tests can fix the clock.
+
+#include <cstdint>
+#include <expected>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace assinaturas::sistema {
+
+// The precise system time as 100-nanosecond intervals since 1601-01-01 UTC.
+int64_t relogio_filetime();
+// Tests fix the clock with a value; nullopt gives the real clock back.
+void fixar_relogio_para_testes(std::optional<int64_t> filetime);
+
+// The system's message for an error code followed by " (os error N)".
+std::string texto_erro_so(int codigo);
+
+// Writes the whole file (created or truncated), checks every write, flushes it to disk and closes
+// it; the error is the operating system's text.
+std::expected<void, std::string> gravar_arquivo_duravel(const std::filesystem::path& caminho,
+                                                        std::string_view bytes);
+// Renames origem over destino and flushes the folder so the rename survives a crash.
+std::expected<void, std::string> substituir_arquivo(const std::filesystem::path& origem,
+                                                    const std::filesystem::path& destino);
+
+// Starts a program found on PATH with an argument vector (never a shell), does not wait for it,
+// and reaps the child when it ends. The error is the operating system's text.
+std::expected<void, std::string> iniciar_sem_esperar(const std::vector<std::string>& argumentos);
+
+}  // namespace assinaturas::sistema
