@@ -3,6 +3,8 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
+FUZZ_SECONDS ?= 20
+
 .PHONY: all deps configure build test run bench fuzz clean
 
 all: build
@@ -18,6 +20,13 @@ build: configure
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory fuzz
+
+# Every fuzz target for a bounded time (FUZZ_SECONDS each), built with the sanitizers.
+fuzz: deps
+	@cmake -S . -B $(BUILD)-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMORA_FUZZ=ON >/dev/null
+	@cmake --build $(BUILD)-fuzz -j $(JOBS)
+	@bash fuzz/rodar.sh $(BUILD)-fuzz $(FUZZ_SECONDS)
 
 run: build
 	@echo "The engine is built; the program's window is not built yet."
