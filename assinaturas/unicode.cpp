@@ -1,0 +1,180 @@
+#include "assinaturas/unicode.h"
+
+#include <unicode/uchar.h>
+#include <unicode/ustring.h>
+#include <unicode/utf8.h>
+
+#include <vector>
+
+namespace assinaturas::unicode {
+
+namespace {
+
+bool eh_ascii(unsigned char c) { return c < 0x80; }
+
+bool espaco_ascii(unsigned char c) { return c == ' ' || (c >= 0x09 && c <= 0x0D); }
+
+// Whether the text holds any byte outside ASCII (then ICU does the case mapping).
+bool tudo_ascii(std::string_view texto) {
+  for (unsigned char c : texto)
+    if (!eh_ascii(c)) return false;
+  return true;
+}
+
+using MapeamentoIcu = int32_t (*)(UChar*, int32_t, const UChar*, int32_t, const char*, UErrorCode*);
+
+std::string mapear_caixa(std::string_view texto, MapeamentoIcu mapear) {
+  std::u16string origem;
+  origem.reserve(texto.size());
+  for (std::size_t pos = 0; pos < texto.size();) {
+    Escalar e = ler_escalar(texto, pos);
+    pos += e.tamanho;
+    if (e.codigo > 0xFFFF) {
+      origem.push_back(static_cast<char16_t>(U16_LEAD(e.codigo)));
+      origem.push_back(static_cast<char16_t>(U16_TRAIL(e.codigo)));
+    } else {
+      origem.push_back(static_cast<char16_t>(e.codigo));
+    }
+  }
+  std::u16string destino(origem.size() * 3 + 4, u'\0');
+  UErrorCode status = U_ZERO_ERROR;
+  int32_t n = mapear(reinterpret_cast<UChar*>(destino.data()), static_cast<int32_t>(destino.size()),
+                     reinterpret_cast<const UChar*>(origem.data()), static_cast<int32_t>(origem.size()),
+                     "", &status);
+  if (U_FAILURE(status)) return std::string(texto);
+  destino.resize(static_cast<std::size_t>(n));
+
+  std::string saida;
+  saida.reserve(destino.size());
+  for (std::size_t i = 0; i < destino.size();) {
+    UChar32 c;
+    U16_NEXT(destino.data(), i, destino.size(), c);
+    anexar_utf8(saida, static_cast<char32_t>(c));
+  }
+  return saida;
+}
+
+}  // namespace
+
+Escalar ler_escalar(std::string_view texto, std::size_t pos) {
+  auto c0 = static_cast<unsigned char>(texto[pos]);
+  if (eh_ascii(c0)) return {c0, 1, true};
+  int32_t i = static_cast<int32_t>(pos);
+  int32_t fim = static_cast<int32_t>(texto.size());
+  UChar32 c;
+  U8_NEXT(reinterpret_cast<const uint8_t*>(texto.data()), i, fim, c);
+  if (c < 0) return {SUBSTITUTO, 1, false};
+  return {static_cast<char32_t>(c), static_cast<std::size_t>(i) - pos, true};
+}
+
+void anexar_utf8(std::string& saida, char32_t codigo) {
+  if (codigo > 0x10FFFF || (codigo >= 0xD800 && codigo <= 0xDFFF)) codigo = SUBSTITUTO;
+  if (codigo < 0x80) {
+    saida.push_back(static_cast<char>(codigo));
+  } else if (codigo < 0x800) {
+    saida.push_back(static_cast<char>(0xC0 | (codigo >> 6)));
+    saida.push_back(static_cast<char>(0x80 | (codigo & 0x3F)));
+  } else if (codigo < 0x10000) {
+    saida.push_back(static_cast<char>(0xE0 | (codigo >> 12)));
+    saida.push_back(static_cast<char>(0x80 | ((codigo >> 6) & 0x3F)));
+    saida.push_back(static_cast<char>(0x80 | (codigo & 0x3F)));
+  } else {
+    saida.push_back(static_cast<char>(0xF0 | (codigo >> 18)));
+    saida.push_back(static_cast<char>(0x80 | ((codigo >> 12) & 0x3F)));
+    saida.push_back(static_cast<char>(0x80 | ((codigo >> 6) & 0x3F)));
+    saida.push_back(static_cast<char>(0x80 | (codigo & 0x3F)));
+  }
+}
+
+bool utf8_valido(std::string_view texto) {
+  for (std::size_t pos = 0; pos < texto.size();) {
+    Escalar e = ler_escalar(texto, pos);
+    if (!e.valido) return false;
+    pos += e.tamanho;
+  }
+  return true;
+}
+
+std::string utf8_corrigido(std::string_view texto) {
+  if (utf8_valido(texto)) return std::string(texto);
+  std::string saida;
+  saida.reserve(texto.size() + 8);
+  for (std::size_t pos = 0; pos < texto.size();) {
+    Escalar e = ler_escalar(texto, pos);
+    if (e.valido) saida.append(texto.substr(pos, e.tamanho));
+    else anexar_utf8(saida, SUBSTITUTO);
+    pos += e.tamanho;
+  }
+  return saida;
+}
+
+std::size_t contar_escalares(std::string_view texto) {
+  std::size_t n = 0;
+  for (std::size_t pos = 0; pos < texto.size(); ++n) pos += ler_escalar(texto, pos).tamanho;
+  return n;
+}
+
+bool eh_espaco(char32_t codigo) {
+  if (codigo < 0x80) return espaco_ascii(static_cast<unsigned char>(codigo));
+  return u_hasBinaryProperty(static_cast<UChar32>(codigo), UCHAR_WHITE_SPACE);
+}
+
+bool eh_alfabetico(char32_t codigo) {
+  if (codigo < 0x80) {
+    char c = static_cast<char>(codigo);
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+  }
+  return u_hasBinaryProperty(static_cast<UChar32>(codigo), UCHAR_ALPHABETIC);
+}
+
+bool eh_numerico(char32_t codigo) {
+  if (codigo < 0x80) return codigo >= '0' && codigo <= '9';
+  return u_getIntPropertyValue(static_cast<UChar32>(codigo), UCHAR_NUMERIC_TYPE) != U_NT_NONE;
+}
+
+std::string_view aparar_inicio(std::string_view texto) {
+  std::size_t pos = 0;
+  while (pos < texto.size()) {
+    Escalar e = ler_escalar(texto, pos);
+    if (!e.valido || !eh_espaco(e.codigo)) break;
+    pos += e.tamanho;
+  }
+  return texto.substr(pos);
+}
+
+std::string_view aparar_fim(std::string_view texto) {
+  std::size_t fim = texto.size();
+  while (fim > 0) {
+    // Step back to the start of the last scalar: at most 4 bytes, continuation bytes 10xxxxxx.
+    std::size_t inicio = fim - 1;
+    while (inicio > 0 && fim - inicio < 4 && (static_cast<unsigned char>(texto[inicio]) & 0xC0) == 0x80) --inicio;
+    Escalar e = ler_escalar(texto, inicio);
+    if (!e.valido || inicio + e.tamanho != fim || !eh_espaco(e.codigo)) break;
+    fim = inicio;
+  }
+  return texto.substr(0, fim);
+}
+
+std::string_view aparar(std::string_view texto) { return aparar_fim(aparar_inicio(texto)); }
+
+std::string maiusculas(std::string_view texto) {
+  if (tudo_ascii(texto)) {
+    std::string s(texto);
+    for (char& c : s)
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return s;
+  }
+  return mapear_caixa(texto, u_strToUpper);
+}
+
+std::string minusculas(std::string_view texto) {
+  if (tudo_ascii(texto)) {
+    std::string s(texto);
+    for (char& c : s)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+  }
+  return mapear_caixa(texto, u_strToLower);
+}
+
+}  // namespace assinaturas::unicode

@@ -1,0 +1,48 @@
+#include "assinaturas/unicode.h"
+
+#include <gtest/gtest.h>
+
+using namespace assinaturas;
+
+TEST(Unicode, PassoNuncaLeAlemDoFim) {
+  // A cut-off three-byte sequence at the end, a lone continuation byte, an overlong form.
+  const std::string casos[] = {"a\xE2\x82", "\x80", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80"};
+  for (const std::string& texto : casos) {
+    for (std::size_t pos = 0; pos < texto.size();) {
+      unicode::Escalar e = unicode::ler_escalar(texto, pos);
+      ASSERT_GE(e.tamanho, 1u);
+      ASSERT_LE(pos + e.tamanho, texto.size());
+      pos += e.tamanho;
+    }
+    EXPECT_FALSE(unicode::utf8_valido(texto));
+  }
+}
+
+TEST(Unicode, CorrigeSequenciasInvalidas) {
+  EXPECT_EQ(unicode::utf8_corrigido("ok\xFFz"), "ok\xEF\xBF\xBDz");
+  EXPECT_EQ(unicode::utf8_corrigido("ação"), "ação");
+  EXPECT_EQ(unicode::contar_escalares("ação€"), 5u);
+}
+
+TEST(Unicode, AparaEspacosUnicode) {
+  EXPECT_EQ(unicode::aparar("\u00A0\u2003 texto\t\r\n\u3000"), "texto");
+  EXPECT_EQ(unicode::aparar("\u200Bx"), "\u200Bx");  // zero width space is not White_Space
+  EXPECT_EQ(unicode::aparar(" \xE2\x82"), "\xE2\x82");
+  EXPECT_EQ(unicode::aparar("   "), "");
+}
+
+TEST(Unicode, CaixaCompleta) {
+  EXPECT_EQ(unicode::maiusculas("straße ação"), "STRASSE AÇÃO");
+  EXPECT_EQ(unicode::minusculas("ÇÃO ABC"), "ção abc");
+  EXPECT_EQ(unicode::maiusculas("abc123"), "ABC123");
+}
+
+TEST(Unicode, Propriedades) {
+  EXPECT_TRUE(unicode::eh_alfabetico(U'é'));
+  EXPECT_TRUE(unicode::eh_alfabetico(U'日'));
+  EXPECT_FALSE(unicode::eh_alfabetico(U'€'));
+  EXPECT_TRUE(unicode::eh_numerico(U'٣'));
+  EXPECT_TRUE(unicode::eh_numerico(U'7'));
+  EXPECT_FALSE(unicode::eh_numerico(U'x'));
+  EXPECT_TRUE(unicode::eh_espaco(U'\u202F'));
+}
