@@ -98,3 +98,96 @@ TEST(Dinheiro, SeparadorDecimalSegueOIdiomaAtual) {
     EXPECT_EQ(separador_decimal(), separador) << idioma;
   }
 }
+
+TEST(Dinheiro, LeValoresDeExtrato) {
+  const std::pair<std::string, Centavos> casos[] = {
+      {"1.234,56", 123456},
+      {"1,234.56", 123456},
+      {"R$ 1.234,56", 123456},
+      {"-R$ 1.234,56", -123456},
+      {"R$ -1.234,56", -123456},
+      {"US$ 12.99", 1299},
+      {"12.99 USD", 1299},
+      {"€12,50", 1250},
+      {"¥1,000", 100000},
+      {"-45,90", -4590},
+      {"45,90-", -4590},
+      {"(45,90)", -4590},
+      {"45,90 D", -4590},
+      {"45,90d", -4590},
+      {"45,90 C", 4590},
+      {"45,90c", 4590},
+      {"-12,50 D", 1250},
+      {"(-12,50)", 1250},
+      {"+12,50", 1250},
+      {"\"-12,50\"", -1250},
+      {" \t\"\"12,50\"\"\u00A0", 1250},
+      {"1 234,56", 123456},
+      {"1\u00A0234,56", 123456},
+      {"1\u202F234,56", 123456},
+      {"1'234.56", 123456},
+      {"1234", 123400},
+      {"1.234", 123400},
+      {"1,5", 150},
+      {"0.5", 50},
+      {".75", 75},
+      {"12,", 1200},
+      {"0,125", 12500},
+      {"0,1250", 13},
+      {"1,234,567", 123456700},
+      {"1,234,56", 12345600},
+      {"1.2.3,45", 12345},
+      {"1,234.567", 123457},
+      {"12.345,678", 1234568},
+      {"10,0050", 1001},
+      {"1,2344", 123},
+      {"12(3)4", 123400},
+      {"1234567890123", 123456789012300},
+      {"9.999.999.999.999,9999", 999999999999999 + 1},
+      {"r$ 10", 1000},
+      {"brl 10", 1000},
+      {"10 usd", 1000},
+      {"£ 3", 300},
+      {"0", 0},
+      {"-0,00", 0},
+      // ſ upper-cases to S, so "uſd" is the currency USD, not a debit suffix.
+      {"12 u\u017Fd", 1200},
+  };
+  for (const auto& [texto, centavos] : casos) EXPECT_EQ(interpretar_valor(texto), centavos) << texto;
+}
+
+TEST(Dinheiro, RecusaTextosQueNaoSaoValores) {
+  const std::string casos[] = {
+      "", "   ", "\"\"", "abc", "D", "d", "C", "()", "--12", "12-5", "1+2", "+-12", "12,34567",
+      "12345678901234", "00000000000001", "JPY 100", "12,50 CAD", "MX$ 10", "12.50 CR", "12,50\tEUR",
+      "USD", "R$", "-", "+", "(-)", "12\xC3", "1\xE2\x80", "\xFF" "12",
+      std::string("12\0" "5", 4),
+  };
+  for (const std::string& texto : casos) EXPECT_EQ(interpretar_valor(texto), std::nullopt) << texto;
+}
+
+TEST(Dinheiro, ValorFormatadoRelidoEmCadaIdioma) {
+  const Centavos valores[] = {0, 5, -5, 123456, -123456, 100000000, 999999999999999, -999999999999999};
+  for (std::string_view idioma : CODIGOS_IDIOMA)
+    for (std::string_view moeda : {"BRL", "USD", "EUR", "GBP", "JPY"})
+      for (Centavos valor : valores)
+        EXPECT_EQ(interpretar_valor(formatar_dinheiro(idioma, valor, moeda)), valor)
+            << idioma << " " << moeda << " " << valor;
+}
+
+TEST(Dinheiro, PrimeirosCaracteresContaEscalares) {
+  EXPECT_EQ(primeiros_caracteres("€5x", 2), "€5");
+  EXPECT_EQ(primeiros_caracteres("ab", 5), "ab");
+  EXPECT_EQ(primeiros_caracteres("ab", 0), "");
+  EXPECT_EQ(primeiros_caracteres("\xE2\x82", 1), "\xE2");  // a cut sequence counts byte by byte
+}
+
+TEST(Dinheiro, AritmeticaSatura) {
+  EXPECT_EQ(somar_saturado(MAIOR, 1), MAIOR);
+  EXPECT_EQ(somar_saturado(MENOR, -1), MENOR);
+  EXPECT_EQ(somar_saturado(MAIOR, MENOR), -1);
+  EXPECT_EQ(multiplicar_saturado(MAIOR / 2, 3), MAIOR);
+  EXPECT_EQ(multiplicar_saturado(MENOR, -1), MAIOR);
+  EXPECT_EQ(multiplicar_saturado(-4590, 52), -238680);
+  EXPECT_EQ(saturar(static_cast<__int128>(MENOR) * 2), MENOR);
+}
