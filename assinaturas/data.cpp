@@ -56,8 +56,8 @@ bool forma_compacta(std::string_view texto, OrdemData ordem) {
 }
 
 std::optional<Data> ler_forma_compacta(std::string_view texto) {
-  return data_de_ano_mes_dia(static_cast<int32_t>(ler_decimal(texto.substr(0, 4))), ler_decimal(texto.substr(4, 2)),
-                             ler_decimal(texto.substr(6, 2)));
+  return data_de_ano_mes_dia(static_cast<int32_t>(ler_decimal(texto.substr(0, 4))),
+                             ler_decimal(texto.substr(4, 2)), ler_decimal(texto.substr(6, 2)));
 }
 
 // The non-empty pieces between ".", "-" and "/".
@@ -111,7 +111,8 @@ DiaCivil ano_mes_dia(Data data) {
   const int64_t z = static_cast<int64_t>(data) + 719468;
   const int64_t era = dividir_para_baixo(z, DIAS_POR_ERA);
   const int64_t dia_da_era = z - era * DIAS_POR_ERA;
-  const int64_t ano_da_era = (dia_da_era - dia_da_era / 1460 + dia_da_era / 36524 - dia_da_era / 146096) / 365;
+  const int64_t ano_da_era =
+      (dia_da_era - dia_da_era / 1460 + dia_da_era / 36524 - dia_da_era / 146096) / 365;
   const int64_t dia_do_ano = dia_da_era - (365 * ano_da_era + ano_da_era / 4 - ano_da_era / 100);
   const int64_t mes_desde_marco = (5 * dia_do_ano + 2) / 153;
   const auto dia = static_cast<uint32_t>(dia_do_ano - (153 * mes_desde_marco + 2) / 5 + 1);
@@ -176,8 +177,6 @@ std::string exibir_data(Data data) {
   return buffer;
 }
 
-std::string erro_data_invalida(std::string_view texto) {
-  return "data inválida: " + std::string(texto);
-}
+std::string erro_data_invalida(std::string_view texto) { return "data inválida: " + std::string(texto); }
 
 }  // namespace assinaturas

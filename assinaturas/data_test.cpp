@@ -33,9 +33,11 @@ TEST(Data, ConverteDiaEmAnoMesDiaEDeVolta) {
 }
 
 TEST(Data, RecusaAnoMesDiaForaDoCalendario) {
-  const DiaCivil casos[] = {{1899, 12, 31}, {2201, 1, 1},  {2023, 2, 29}, {1900, 2, 29}, {2024, 2, 30},
-                            {2024, 4, 31},  {2024, 0, 1},  {2024, 13, 1}, {2024, 1, 0},  {2024, 1, 32}};
-  for (const DiaCivil& c : casos) EXPECT_EQ(data_de_ano_mes_dia(c.ano, c.mes, c.dia), std::nullopt) << c.ano << "-" << c.mes << "-" << c.dia;
+  const DiaCivil casos[] = {{1899, 12, 31}, {2201, 1, 1}, {2023, 2, 29}, {1900, 2, 29}, {2024, 2, 30},
+                            {2024, 4, 31},  {2024, 0, 1}, {2024, 13, 1}, {2024, 1, 0},  {2024, 1, 32}};
+  for (const DiaCivil& c : casos)
+    EXPECT_EQ(data_de_ano_mes_dia(c.ano, c.mes, c.dia), std::nullopt)
+        << c.ano << "-" << c.mes << "-" << c.dia;
   EXPECT_TRUE(data_de_ano_mes_dia(2000, 2, 29));
   EXPECT_TRUE(data_de_ano_mes_dia(2024, 2, 29));
 }
@@ -97,7 +99,8 @@ TEST(Data, FormasQueValemEmTodaOrdem) {
   const Data jan5 = dia(2024, 1, 5);
   const char* casos[] = {"2024/01/05", "20240105", "20240105-20240131", "20240105 junk", "2024.1.5"};
   for (const char* texto : casos)
-    for (OrdemData ordem : ORDENS) EXPECT_EQ(interpretar_data(texto, ordem), jan5) << texto << " " << static_cast<int>(ordem);
+    for (OrdemData ordem : ORDENS)
+      EXPECT_EQ(interpretar_data(texto, ordem), jan5) << texto << " " << static_cast<int>(ordem);
 }
 
 TEST(Data, SomaMesesNoDiaDeCobranca) {
@@ -122,7 +125,8 @@ TEST(Data, SomaMesesNoDiaDeCobranca) {
       {dia(1900, 1, 31), 1, std::nullopt, dia(1900, 2, 28)},
   };
   for (const Caso& c : casos)
-    EXPECT_EQ(somar_meses(c.data, c.meses, c.dia_cobranca), c.esperado) << exibir_data(c.data) << " +" << c.meses;
+    EXPECT_EQ(somar_meses(c.data, c.meses, c.dia_cobranca), c.esperado)
+        << exibir_data(c.data) << " +" << c.meses;
 }
 
 TEST(Data, HojeVemDoRelogio) {
@@ -170,7 +174,8 @@ TEST(Data, ExibeAnoMesDia) {
   EXPECT_EQ(exibir_data(dia(2024, 1, 5)), "2024-01-05");
   EXPECT_EQ(exibir_data(PRIMEIRO_DIA_VALIDO), "1900-01-01");
   EXPECT_EQ(exibir_data(ULTIMO_DIA_VALIDO), "2200-12-31");
-  for (Data d : {PRIMEIRO_DIA_VALIDO, 0, 19727, ULTIMO_DIA_VALIDO}) EXPECT_EQ(interpretar_data(exibir_data(d), AMD), d);
+  for (Data d : {PRIMEIRO_DIA_VALIDO, 0, 19727, ULTIMO_DIA_VALIDO})
+    EXPECT_EQ(interpretar_data(exibir_data(d), AMD), d);
 }
 
 TEST(Data, MensagemDeDataInvalida) {

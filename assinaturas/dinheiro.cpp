@@ -14,9 +14,7 @@ namespace {
 constexpr std::string_view ESPACO_FINO = "\u202F";  // narrow no-break space
 
 // en, ja and ar write 1,234.56 and put the symbol right before the number.
-bool usa_ponto_decimal(std::string_view idioma) {
-  return idioma == "en" || idioma == "ja" || idioma == "ar";
-}
+bool usa_ponto_decimal(std::string_view idioma) { return idioma == "en" || idioma == "ja" || idioma == "ar"; }
 
 std::string_view separador_milhares(std::string_view idioma) {
   if (usa_ponto_decimal(idioma)) return ",";
@@ -48,9 +46,7 @@ constexpr std::size_t MAXIMO_DECIMAIS = 4;
 bool eh_digito(char c) { return c >= '0' && c <= '9'; }
 
 // Blanks and apostrophes are the thousands separators statements use besides "." and ",".
-bool eh_espaco_de_milhar(char32_t c) {
-  return c == U' ' || c == U'\u00A0' || c == U'\'' || c == U'\u202F';
-}
+bool eh_espaco_de_milhar(char32_t c) { return c == U' ' || c == U'\u00A0' || c == U'\'' || c == U'\u202F'; }
 
 std::string sem_espacos_de_milhar(std::string_view texto) {
   std::string saida;
@@ -96,7 +92,9 @@ std::string sem_marcas_de_moeda(std::string texto) {
 
 // Only digits, signs, marks and parentheses may be left; the parentheses go.
 bool so_caracteres_de_numero(std::string& texto) {
-  auto permitido = [](char c) { return eh_digito(c) || std::string_view("+,-.()").find(c) != std::string_view::npos; };
+  auto permitido = [](char c) {
+    return eh_digito(c) || std::string_view("+,-.()").find(c) != std::string_view::npos;
+  };
   if (!std::all_of(texto.begin(), texto.end(), permitido)) return false;
   std::erase_if(texto, [](char c) { return c == '(' || c == ')'; });
   return !texto.empty();
@@ -141,7 +139,8 @@ std::optional<Centavos> ler_centavos(std::string_view texto) {
   const std::optional<std::size_t> marca = posicao_decimal(texto);
   const std::string_view parte_inteira = texto.substr(0, marca.value_or(texto.size()));
   const std::string_view fracao = marca ? texto.substr(*marca + 1) : std::string_view();
-  if (fracao.size() > MAXIMO_DECIMAIS || !std::all_of(fracao.begin(), fracao.end(), eh_digito)) return std::nullopt;
+  if (fracao.size() > MAXIMO_DECIMAIS || !std::all_of(fracao.begin(), fracao.end(), eh_digito))
+    return std::nullopt;
 
   Centavos unidades = 0;
   std::size_t digitos = 0;
@@ -238,8 +237,6 @@ Centavos saturar(__int128 valor) {
 
 Centavos somar_saturado(Centavos a, Centavos b) { return saturar(static_cast<__int128>(a) + b); }
 
-Centavos multiplicar_saturado(Centavos a, int64_t fator) {
-  return saturar(static_cast<__int128>(a) * fator);
-}
+Centavos multiplicar_saturado(Centavos a, int64_t fator) { return saturar(static_cast<__int128>(a) * fator); }
 
 }  // namespace assinaturas

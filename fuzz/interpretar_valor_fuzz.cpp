@@ -33,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, std::size_t tamanho)
     std::memcpy(&valor, dados, sizeof valor);
     conferir_releitura(valor);
   }
-  const std::optional<Centavos> valor = interpretar_valor(std::string_view(reinterpret_cast<const char*>(dados), tamanho));
+  const std::optional<Centavos> valor =
+      interpretar_valor(std::string_view(reinterpret_cast<const char*>(dados), tamanho));
   if (!valor) return 0;
   if (*valor > LIMITE || *valor < -LIMITE) std::abort();  // LIMITE itself: 13 nines rounded up
   conferir_releitura(*valor);
