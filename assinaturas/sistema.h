@@ -20,6 +20,13 @@ void fixar_relogio_para_testes(std::optional<int64_t> filetime);
 // The system's message for an error code followed by " (os error N)".
 std::string texto_erro_so(int codigo);
 
+// The value of an environment variable, or nothing when it is not set.
+std::optional<std::string> variavel_de_ambiente(const char* nome);
+
+// Reads the whole file. The error is the operating system's code (ENOENT when there is no file),
+// so that callers can tell a missing file from one that cannot be read.
+std::expected<std::string, int> ler_arquivo(const std::filesystem::path& caminho);
+
 // Writes the whole file (created or truncated), checks every write, flushes it to disk and closes
 // it; the error is the operating system's text.
 std::expected<void, std::string> gravar_arquivo_duravel(const std::filesystem::path& caminho,
