@@ -17,6 +17,7 @@
 
 #include "assinaturas/fluent.h"
 #include "assinaturas/idioma.h"
+#include "assinaturas/mensagens.h"
 #include "assinaturas/paginas_de_cancelamento.h"
 #include "assinaturas/periodo_categoria.h"
 #include "assinaturas/plural.h"
@@ -507,13 +508,15 @@ TEST(TextosDasMensagens, CartasTemAFormaDoIdioma) {
   }
 }
 
+// Through the program's own rendering of the built-in texts, as the callers ask for them.
 TEST(TextosDasMensagens, TodaMensagemRenderizaSemMarcadorCru) {
   const int64_t contagens[] = {0, 1, 2, 3, 5, 11, 21, 100, 1000000};
   for (const Texto& t : textos()) {
-    Pacote p = pacote_de(t);
     for (const Mensagem& m : recursos().at(t.idioma).mensagens) {
       for (int64_t n : contagens) {
-        std::string texto = renderizar(p, m.id, argumentos_para(m.id, n));
+        Argumentos args;
+        for (auto& [nome, valor] : argumentos_para(m.id, n)) args.com(nome, std::move(valor));
+        std::string texto = traduzir(t.idioma, m.id, &args);
         SCOPED_TRACE(t.idioma + " " + m.id + " n=" + std::to_string(n));
         EXPECT_FALSE(texto.empty());
         EXPECT_EQ(texto.find("{$"), std::string::npos) << texto;
