@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
 
@@ -87,6 +88,30 @@ std::string texto_erro_so(int codigo) {
   std::string resultado = texto ? texto : "";
   while (!resultado.empty() && (resultado.back() == '\n' || resultado.back() == '\r')) resultado.pop_back();
   return resultado + " (os error " + std::to_string(codigo) + ")";
+}
+
+std::optional<std::string> variavel_de_ambiente(const char* nome) {
+  const char* valor = std::getenv(nome);
+  if (valor == nullptr) return std::nullopt;
+  return std::string(valor);
+}
+
+std::expected<std::string, int> ler_arquivo(const std::filesystem::path& caminho) {
+  Descritor d(::open(caminho.c_str(), O_RDONLY | O_CLOEXEC));
+  if (d.fd() < 0) return std::unexpected(errno);
+  std::string conteudo;
+  struct stat info {};
+  if (::fstat(d.fd(), &info) == 0 && info.st_size > 0) conteudo.reserve(static_cast<std::size_t>(info.st_size));
+  char bloco[65536];
+  for (;;) {
+    ssize_t n = ::read(d.fd(), bloco, sizeof bloco);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return std::unexpected(errno);
+    }
+    if (n == 0) return conteudo;
+    conteudo.append(bloco, static_cast<std::size_t>(n));
+  }
 }
 
 std::expected<std::string, ErroLeitura> ler_arquivo_limitado(const std::filesystem::path& caminho,

@@ -20,6 +20,13 @@ void fixar_relogio_para_testes(std::optional<int64_t> filetime);
 // The system's message for an error code followed by " (os error N)".
 std::string texto_erro_so(int codigo);
 
+// The value of an environment variable, or nothing when it is not set.
+std::optional<std::string> variavel_de_ambiente(const char* nome);
+
+// Reads the whole file. The error is the operating system's code (ENOENT when there is no file),
+// so that callers can tell a missing file from one that cannot be read.
+std::expected<std::string, int> ler_arquivo(const std::filesystem::path& caminho);
+
 // Why a bounded read gave no content: the file holds more than the limit (whatever its metadata
 // said), or the operating system's error text.
 struct ErroLeitura {

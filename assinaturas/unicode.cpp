@@ -157,6 +157,14 @@ std::string_view aparar_fim(std::string_view texto) {
 
 std::string_view aparar(std::string_view texto) { return aparar_fim(aparar_inicio(texto)); }
 
+std::string_view aparar_com_aspas(std::string_view texto) {
+  std::string_view t = aparar(texto);
+  std::size_t inicio = t.find_first_not_of('"');
+  if (inicio == std::string_view::npos) return {};
+  std::size_t fim = t.find_last_not_of('"');
+  return aparar(t.substr(inicio, fim + 1 - inicio));
+}
+
 std::string maiusculas(std::string_view texto) {
   if (tudo_ascii(texto)) {
     std::string s(texto);

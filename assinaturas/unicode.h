@@ -32,6 +32,9 @@ bool eh_numerico(char32_t codigo);    // Numeric_Type other than None
 std::string_view aparar(std::string_view texto);
 std::string_view aparar_inicio(std::string_view texto);
 std::string_view aparar_fim(std::string_view texto);
+// Trims White_Space, then every double quote at both ends, then White_Space again: how statement
+// cells and date texts arrive ("  \"12,50\" " gives 12,50).
+std::string_view aparar_com_aspas(std::string_view texto);
 
 // Full case mapping (one character can become several, e.g. ß -> SS), locale-independent.
 std::string maiusculas(std::string_view texto);

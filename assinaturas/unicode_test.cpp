@@ -46,3 +46,9 @@ TEST(Unicode, Propriedades) {
   EXPECT_FALSE(unicode::eh_numerico(U'x'));
   EXPECT_TRUE(unicode::eh_espaco(U'\u202F'));
 }
+
+TEST(Unicode, AparaEspacosEAspas) {
+  EXPECT_EQ(unicode::aparar_com_aspas(" \"\" 12,50 \"\u00A0"), "12,50");
+  EXPECT_EQ(unicode::aparar_com_aspas("\"a\"b\""), "a\"b");
+  EXPECT_EQ(unicode::aparar_com_aspas(" \"\"\" "), "");
+}

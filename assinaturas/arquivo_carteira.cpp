@@ -1,0 +1,75 @@
+#include "assinaturas/arquivo_carteira.h"
+
+#include <cerrno>
+#include <optional>
+#include <system_error>
+
+#include "assinaturas/carteira_json.h"
+#include "assinaturas/sistema.h"
+
+namespace assinaturas {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::optional<std::string> variavel_definida(const char* nome) {
+  auto valor = sistema::variavel_de_ambiente(nome);
+  if (valor && valor->empty()) return std::nullopt;
+  return valor;
+}
+
+fs::path base_da_pasta() {
+  if (auto v = variavel_definida("APPDATA")) return *v;
+  if (auto v = variavel_definida("XDG_CONFIG_HOME")) return *v;
+  if (auto v = variavel_definida("HOME")) return fs::path(*v) / ".config";
+  return ".";
+}
+
+Carteira carteira_vazia() { return Carteira{}; }
+
+}  // namespace
+
+fs::path pasta_de_dados() { return base_da_pasta() / "Lumora System" / "Lumora Subscriptions"; }
+
+Carteira carregar(const fs::path& pasta) {
+  auto bytes = sistema::ler_arquivo(pasta / ARQUIVO_CARTEIRA);
+  if (!bytes) return carteira_vazia();
+  auto lida = ler_carteira(*bytes);
+  if (!lida) {
+    // Kept aside so that the next save, which replaces the file, loses nothing.
+    (void)sistema::gravar_arquivo_duravel(pasta / ARQUIVO_COM_ERRO, *bytes);
+    return carteira_vazia();
+  }
+  if (lida->avisar_dias == 0) lida->avisar_dias = AVISAR_DIAS_PADRAO;
+  return std::move(*lida);
+}
+
+std::expected<void, std::string> gravar(const Carteira& carteira, const fs::path& pasta) {
+  std::error_code erro;
+  fs::create_directories(pasta, erro);
+  if (erro) return std::unexpected(sistema::texto_erro_so(erro.value()));
+
+  const fs::path temporario = pasta / ARQUIVO_TEMPORARIO;
+  const fs::path arquivo = pasta / ARQUIVO_CARTEIRA;
+  if (auto gravado = sistema::gravar_arquivo_duravel(temporario, carteira_em_texto(carteira)); !gravado)
+    return gravado;
+
+  auto atual = sistema::ler_arquivo(arquivo);
+  if (atual) {
+    (void)sistema::gravar_arquivo_duravel(pasta / ARQUIVO_ANTERIOR, *atual);
+  } else if (atual.error() != ENOENT) {
+    // A list that exists but cannot be read (and so cannot be kept as the previous copy) is
+    // never replaced: the user's data would be lost without a trace.
+    return std::unexpected(sistema::texto_erro_so(atual.error()));
+  }
+  return sistema::substituir_arquivo(temporario, arquivo);
+}
+
+std::expected<void, ErroComando> guardar_lista(const Carteira& carteira) {
+  auto gravado = gravar(carteira, pasta_de_dados());
+  if (!gravado) return std::unexpected(ErroComando{erro_comando::Disco{std::move(gravado.error())}});
+  return {};
+}
+
+}  // namespace assinaturas

@@ -1,0 +1,297 @@
+#include "assinaturas/carteira_json.h"
+
+#include <array>
+
+#include <nlohmann/json.hpp>
+
+namespace assinaturas {
+
+using json::Campo;
+using json::Valor;
+using nlohmann::ordered_json;
+
+namespace {
+
+constexpr std::array<std::string_view, 4> NOMES_SITUACAO = {"ativa", "teste", "pausada", "cancelada"};
+constexpr std::array<std::string_view, 10> NOMES_IDIOMA_JSON = {"pt", "pt-BR", "pt-PT", "en", "es",
+                                                                "fr", "de",    "it",    "ja", "ar"};
+
+// The tag of a Situacao: a string naming one of the four variants.
+json::Resultado<std::size_t> ler_tipo_situacao(const Valor& v) {
+  if (!v.eh(Valor::Tipo::texto)) return std::unexpected(json::erro_tipo(v, "variant identifier"));
+  return json::ler_nome(v, NOMES_SITUACAO, "variant identifier");
+}
+
+// The day carried by the teste and cancelada variants, from the members or values that follow the
+// tag. Every member but the day's own is ignored, unread.
+json::Resultado<Data> ler_dia_da_variante(const Valor& valor, std::size_t tipo) {
+  const bool teste = tipo == 1;
+  std::string_view chave = teste ? "termina" : "em";
+  std::string_view registro = teste ? "struct variant Situacao::Teste" : "struct variant Situacao::Cancelada";
+  Data dia = 0;
+  const std::array campos = {json::campo(chave, true, dia, ler_data)};
+  json::Resultado<void> lido =
+      valor.eh(Valor::Tipo::objeto)
+          ? json::ler_campos_do_objeto(valor.membros(), campos)
+          : json::ler_campos_da_lista(std::span(valor.elementos()).subspan(1), registro, campos);
+  if (!lido) return std::unexpected(lido.error());
+  return dia;
+}
+
+Situacao situacao_de(std::size_t tipo, Data dia) {
+  switch (tipo) {
+    case 0: return Ativa{};
+    case 1: return Teste{dia};
+    case 2: return Pausada{};
+    default: return Cancelada{dia};
+  }
+}
+
+template <class Enum, std::size_t N>
+json::Resultado<Enum> ler_enumeracao(const Valor& v, const std::array<std::string_view, N>& nomes,
+                                     std::string_view esperado) {
+  auto lido = json::ler_nome(v, nomes, esperado);
+  if (!lido) return std::unexpected(lido.error());
+  return static_cast<Enum>(*lido);
+}
+
+template <class T>
+ordered_json opcional(const std::optional<T>& valor) {
+  return valor ? ordered_json(*valor) : ordered_json(nullptr);
+}
+
+ordered_json data_opcional(const std::optional<Data>& data) {
+  return data ? escrever_data(*data) : ordered_json(nullptr);
+}
+
+}  // namespace
+
+// ---- Readers ----
+
+json::Resultado<Data> ler_data(const Valor& v) {
+  if (!v.eh(Valor::Tipo::texto)) return std::unexpected(json::erro_tipo(v, "a string"));
+  if (auto dia = interpretar_data(v.como_texto(), OrdemData::AnoMesDia)) return *dia;
+  return std::unexpected(json::Erro{erro_data_invalida(v.como_texto())});
+}
+
+json::Resultado<Categoria> ler_categoria(const Valor& v) {
+  return ler_enumeracao<Categoria>(v, NOMES_CATEGORIA, "enum Categoria");
+}
+
+json::Resultado<Periodo> ler_periodo(const Valor& v) {
+  return ler_enumeracao<Periodo>(v, NOMES_PERIODO, "enum Periodo");
+}
+
+json::Resultado<Idioma> ler_idioma(const Valor& v) {
+  // "pt" stands first in the accepted names and reads as pt-BR; the others follow the enum's order.
+  auto lido = json::ler_nome(v, NOMES_IDIOMA_JSON, "enum Idioma");
+  if (!lido) return std::unexpected(lido.error());
+  return static_cast<Idioma>(*lido == 0 ? 0 : *lido - 1);
+}
+
+json::Resultado<Situacao> ler_situacao(const Valor& v) {
+  constexpr std::string_view ESPERADO = "internally tagged enum Situacao";
+  std::optional<std::size_t> tipo;
+  if (v.eh(Valor::Tipo::objeto)) {
+    for (const json::Membro& m : v.membros()) {
+      if (m.chave != "tipo") continue;
+      if (tipo) return std::unexpected(json::erro_campo_duplicado("tipo"));
+      auto lido = ler_tipo_situacao(m.valor);
+      if (!lido) return std::unexpected(lido.error());
+      tipo = *lido;
+    }
+  } else if (v.eh(Valor::Tipo::lista)) {
+    if (!v.elementos().empty()) {
+      auto lido = ler_tipo_situacao(v.elementos().front());
+      if (!lido) return std::unexpected(lido.error());
+      tipo = *lido;
+    }
+  } else {
+    return std::unexpected(json::erro_tipo(v, ESPERADO));
+  }
+  if (!tipo) return std::unexpected(json::erro_campo_ausente("tipo"));
+  if (*tipo == 0 || *tipo == 2) return situacao_de(*tipo, 0);
+  auto dia = ler_dia_da_variante(v, *tipo);
+  if (!dia) return std::unexpected(dia.error());
+  return situacao_de(*tipo, *dia);
+}
+
+json::Resultado<Preco> ler_preco(const Valor& v) {
+  Preco p;
+  const std::array campos = {json::campo("desde", true, p.desde, ler_data),
+                             json::campo("valor", true, p.valor, json::ler_i64)};
+  if (auto lido = json::ler_registro(v, "struct Preco", campos); !lido) return std::unexpected(lido.error());
+  return p;
+}
+
+json::Resultado<Cobranca> ler_cobranca(const Valor& v) {
+  Cobranca c;
+  const std::array campos = {json::campo("data", true, c.data, ler_data),
+                             json::campo("valor", true, c.valor, json::ler_i64),
+                             json::campo("descricao", true, c.descricao, json::ler_texto)};
+  if (auto lido = json::ler_registro(v, "struct Cobranca", campos); !lido) return std::unexpected(lido.error());
+  return c;
+}
+
+json::Resultado<Assinatura> ler_assinatura(const Valor& v) {
+  using json::campo, json::opcional, json::lista_de;
+  Assinatura a;
+  const std::array campos = {
+      campo("id", false, a.id, json::ler_u64),
+      campo("nome", true, a.nome, json::ler_texto),
+      campo("servico", false, a.servico, opcional(json::ler_texto)),
+      campo("categoria", true, a.categoria, ler_categoria),
+      campo("valor", true, a.valor, json::ler_i64),
+      campo("moeda", true, a.moeda, json::ler_texto),
+      campo("periodo", true, a.periodo, ler_periodo),
+      campo("proxima", true, a.proxima, ler_data),
+      campo("dia", false, a.dia, opcional(json::ler_u32)),
+      campo("situacao", true, a.situacao, ler_situacao),
+      campo("pagamento", false, a.pagamento, json::ler_texto),
+      campo("responsavel", false, a.responsavel, json::ler_texto),
+      campo("centro_de_custo", false, a.centro_de_custo, json::ler_texto),
+      campo("notas", false, a.notas, json::ler_texto),
+      campo("chave", false, a.chave, opcional(json::ler_texto)),
+      campo("historico", false, a.historico, lista_de(ler_preco)),
+      campo("apos_cancelamento", false, a.apos_cancelamento, lista_de(ler_cobranca)),
+      campo("duplicadas", false, a.duplicadas, lista_de(ler_cobranca)),
+      campo("vista_em", false, a.vista_em, opcional(ler_data)),
+      campo("criada", false, a.criada, opcional(ler_data)),
+  };
+  if (auto lido = json::ler_registro(v, "struct Assinatura", campos); !lido)
+    return std::unexpected(lido.error());
+  return a;
+}
+
+json::Resultado<Carteira> ler_carteira(const Valor& v) {
+  using json::campo;
+  Carteira c;
+  const std::array campos = {
+      campo("assinaturas", false, c.assinaturas, json::lista_de(ler_assinatura)),
+      campo("proximo_id", false, c.proximo_id, json::ler_u64),
+      campo("ignoradas", false, c.ignoradas, json::lista_de(json::ler_texto)),
+      campo("avisar_dias", false, c.avisar_dias, json::ler_u32),
+      campo("ultimo_aviso", false, c.ultimo_aviso, json::opcional(ler_data)),
+  };
+  if (auto lido = json::ler_registro(v, "struct Carteira", campos); !lido) return std::unexpected(lido.error());
+  return c;
+}
+
+json::Resultado<Carteira> ler_carteira(std::string_view bytes) {
+  auto valor = json::analisar(bytes);
+  if (!valor) return std::unexpected(valor.error());
+  return ler_carteira(*valor);
+}
+
+// ---- Writers ----
+
+ordered_json escrever_data(Data data) { return exibir_data(data); }
+
+ordered_json escrever_categoria(Categoria categoria) { return std::string(nome_de(categoria)); }
+
+void escrever_periodo(ordered_json& objeto, Periodo periodo) { objeto["periodo"] = std::string(nome_de(periodo)); }
+
+void escrever_id(ordered_json& objeto, uint64_t id) { objeto["id"] = id; }
+
+void escrever_cobrancas(ordered_json& objeto, std::string_view chave, const std::vector<Cobranca>& cobrancas) {
+  ordered_json lista = ordered_json::array();
+  for (const Cobranca& c : cobrancas) lista.push_back(escrever_cobranca(c));
+  objeto[std::string(chave)] = std::move(lista);
+}
+
+ordered_json escrever_situacao(const Situacao& situacao) {
+  ordered_json o = ordered_json::object();
+  o["tipo"] = std::string(NOMES_SITUACAO[situacao.index()]);
+  if (const Teste* t = std::get_if<Teste>(&situacao)) o["termina"] = escrever_data(t->termina);
+  if (const Cancelada* c = std::get_if<Cancelada>(&situacao)) o["em"] = escrever_data(c->em);
+  return o;
+}
+
+ordered_json escrever_preco(const Preco& preco) {
+  ordered_json o = ordered_json::object();
+  o["desde"] = escrever_data(preco.desde);
+  o["valor"] = preco.valor;
+  return o;
+}
+
+ordered_json escrever_cobranca(const Cobranca& cobranca) {
+  ordered_json o = ordered_json::object();
+  o["data"] = escrever_data(cobranca.data);
+  o["valor"] = cobranca.valor;
+  o["descricao"] = cobranca.descricao;
+  return o;
+}
+
+ordered_json escrever_assinatura(const Assinatura& a) {
+  ordered_json o = ordered_json::object();
+  escrever_id(o, a.id);
+  o["nome"] = a.nome;
+  o["servico"] = opcional(a.servico);
+  o["categoria"] = escrever_categoria(a.categoria);
+  o["valor"] = a.valor;
+  o["moeda"] = a.moeda;
+  escrever_periodo(o, a.periodo);
+  o["proxima"] = escrever_data(a.proxima);
+  o["dia"] = opcional(a.dia);
+  o["situacao"] = escrever_situacao(a.situacao);
+  o["pagamento"] = a.pagamento;
+  o["responsavel"] = a.responsavel;
+  o["centro_de_custo"] = a.centro_de_custo;
+  o["notas"] = a.notas;
+  o["chave"] = opcional(a.chave);
+  ordered_json historico = ordered_json::array();
+  for (const Preco& p : a.historico) historico.push_back(escrever_preco(p));
+  o["historico"] = std::move(historico);
+  escrever_cobrancas(o, "apos_cancelamento", a.apos_cancelamento);
+  escrever_cobrancas(o, "duplicadas", a.duplicadas);
+  o["vista_em"] = data_opcional(a.vista_em);
+  o["criada"] = data_opcional(a.criada);
+  return o;
+}
+
+ordered_json escrever_carteira(const Carteira& c) {
+  ordered_json o = ordered_json::object();
+  ordered_json assinaturas = ordered_json::array();
+  for (const Assinatura& a : c.assinaturas) assinaturas.push_back(escrever_assinatura(a));
+  o["assinaturas"] = std::move(assinaturas);
+  o["proximo_id"] = c.proximo_id;
+  o["ignoradas"] = c.ignoradas;
+  o["avisar_dias"] = c.avisar_dias;
+  o["ultimo_aviso"] = data_opcional(c.ultimo_aviso);
+  return o;
+}
+
+ordered_json escrever_proxima_cobranca(const ProximaCobranca& p) {
+  ordered_json o = ordered_json::object();
+  escrever_id(o, p.id);
+  o["nome"] = p.nome;
+  o["data"] = escrever_data(p.data);
+  o["valor"] = p.valor;
+  o["moeda"] = p.moeda;
+  o["fim_do_teste"] = p.fim_do_teste;
+  return o;
+}
+
+ordered_json escrever_erro(const ErroComando& erro) {
+  ordered_json o = ordered_json::object();
+  if (std::holds_alternative<erro_comando::NaoAchada>(erro)) {
+    o["erro"] = "nao_achada";
+  } else if (const auto* invalida = std::get_if<erro_comando::Invalida>(&erro)) {
+    o["erro"] = "invalida";
+    o["motivo"] = invalida->motivo;
+  } else if (const auto* disco = std::get_if<erro_comando::Disco>(&erro)) {
+    o["erro"] = "disco";
+    o["mensagem"] = disco->mensagem;
+  }
+  return o;
+}
+
+std::string carteira_em_texto(const Carteira& carteira) {
+  return json::texto_json(escrever_carteira(carteira), json::Layout::indentado);
+}
+
+std::string assinatura_em_texto(const Assinatura& assinatura) {
+  return json::texto_json(escrever_assinatura(assinatura), json::Layout::compacto);
+}
+
+}  // namespace assinaturas

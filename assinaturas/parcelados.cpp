@@ -1,0 +1,128 @@
+#include "assinaturas/parcelados.h"
+
+#include <algorithm>
+#include <array>
+
+#include "assinaturas/comerciante.h"
+#include "assinaturas/unicode.h"
+
+namespace assinaturas {
+
+namespace {
+
+constexpr uint32_t MAIOR_TOTAL = 48;
+
+// The words that announce an instalment number in the next word.
+constexpr std::array<std::string_view, 8> PALAVRAS_DE_PARCELA = {
+    "PARC", "INST", "PREST", "CUOTA", "PARCELA", "PARCELAS", "PRESTACAO", "INSTALLMENT"};
+
+bool eh_digito(char c) { return c >= '0' && c <= '9'; }
+
+// An optional "+" and one or more ASCII digits whose value fits in 32 bits.
+std::optional<uint32_t> inteiro_sem_sinal(std::string_view texto) {
+  if (!texto.empty() && texto.front() == '+') texto.remove_prefix(1);
+  if (texto.empty()) return std::nullopt;
+  uint64_t valor = 0;
+  for (char c : texto) {
+    if (!eh_digito(c)) return std::nullopt;
+    valor = valor * 10 + static_cast<uint64_t>(c - '0');
+    if (valor > UINT32_MAX) return std::nullopt;
+  }
+  return static_cast<uint32_t>(valor);
+}
+
+std::optional<MarcaDeParcela> marca_valida(uint32_t parcela, uint32_t total) {
+  if (total < 2 || total > MAIOR_TOTAL || parcela < 1 || parcela > total) return std::nullopt;
+  return MarcaDeParcela{parcela, total};
+}
+
+// The pieces of a text between runs of Unicode white space.
+std::vector<std::string_view> palavras(std::string_view texto) {
+  std::vector<std::string_view> pedacos;
+  std::size_t inicio = 0;
+  bool dentro = false;
+  for (std::size_t pos = 0; pos < texto.size();) {
+    const unicode::Escalar e = unicode::ler_escalar(texto, pos);
+    const bool espaco = e.valido && unicode::eh_espaco(e.codigo);
+    if (espaco && dentro) pedacos.push_back(texto.substr(inicio, pos - inicio));
+    if (!espaco && !dentro) inicio = pos;
+    dentro = !espaco;
+    pos += e.tamanho;
+  }
+  if (dentro) pedacos.push_back(texto.substr(inicio));
+  return pedacos;
+}
+
+bool anuncia_parcela(std::string_view palavra) {
+  while (!palavra.empty() && (palavra.back() == ':' || palavra.back() == '.')) palavra.remove_suffix(1);
+  return std::ranges::find(PALAVRAS_DE_PARCELA, palavra) != PALAVRAS_DE_PARCELA.end();
+}
+
+// "k DE n" starting at word i.
+std::optional<MarcaDeParcela> marca_por_extenso(const std::vector<std::string_view>& p, std::size_t i) {
+  if (i + 2 >= p.size() || p[i + 1] != "DE") return std::nullopt;
+  const auto parcela = inteiro_sem_sinal(p[i]);
+  const auto total = inteiro_sem_sinal(p[i + 2]);
+  if (!parcela || !total) return std::nullopt;
+  return marca_valida(*parcela, *total);
+}
+
+}  // namespace
+
+std::optional<MarcaDeParcela> marca_da_palavra(std::string_view palavra) {
+  const std::size_t primeiro = palavra.find_first_of("0123456789");
+  if (primeiro == std::string_view::npos) return std::nullopt;
+  const std::size_t ultimo = palavra.find_last_of("0123456789");
+  const std::string_view trecho = palavra.substr(primeiro, ultimo - primeiro + 1);
+  const std::size_t barra = trecho.find('/');
+  if (barra == std::string_view::npos) return std::nullopt;
+  const auto parcela = inteiro_sem_sinal(trecho.substr(0, barra));
+  const auto total = inteiro_sem_sinal(trecho.substr(barra + 1));
+  if (!parcela || !total) return std::nullopt;
+  return marca_valida(*parcela, *total);
+}
+
+std::optional<MarcaDeParcela> numero_da_parcela(std::string_view descricao) {
+  const std::string dobrada = dobrar_acentos(descricao);
+  const auto p = palavras(dobrada);
+  if (p.empty()) return std::nullopt;
+  return marca_da_palavra(p.back());
+}
+
+std::optional<MarcaDeParcela> parcela_anunciada(std::string_view descricao) {
+  const std::string dobrada = dobrar_acentos(descricao);
+  const auto p = palavras(dobrada);
+  for (std::size_t i = 1; i < p.size(); ++i) {
+    if (!anuncia_parcela(p[i - 1])) continue;
+    if (auto marca = marca_da_palavra(p[i])) return marca;
+    if (auto marca = marca_por_extenso(p, i)) return marca;
+  }
+  return std::nullopt;
+}
+
+void registrar_parcela(RegistroDeParcelas& registro, std::string_view nome, uint32_t parcela,
+                       uint32_t total, Centavos valor, Data data) {
+  auto [it, novo] = registro.try_emplace(ChaveDeParcelado{std::string(nome), total, valor});
+  Parcelado& p = it->second;
+  if (novo) p = Parcelado{nome_legivel(nome), parcela, total, valor, data, 0};
+  if (!novo && parcela >= p.parcela) {
+    p.parcela = parcela;
+    p.data = data;
+  }
+  const uint32_t restantes = p.total > p.parcela ? p.total - p.parcela : 0;
+  p.falta = multiplicar_saturado(p.valor, restantes);
+}
+
+std::vector<Parcelado> parcelados_do_registro(RegistroDeParcelas registro) {
+  std::vector<Parcelado> lista;
+  lista.reserve(registro.size());
+  for (auto& [chave, parcelado] : registro) lista.push_back(std::move(parcelado));
+  ordenar_parcelados(lista);
+  return lista;
+}
+
+void ordenar_parcelados(std::vector<Parcelado>& parcelados) {
+  std::ranges::stable_sort(parcelados, std::ranges::greater{}, &Parcelado::falta);
+}
+
+}  // namespace assinaturas

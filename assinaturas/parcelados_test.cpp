@@ -1,0 +1,124 @@
+#include "assinaturas/parcelados.h"
+
+#include <gtest/gtest.h>
+
+using namespace assinaturas;
+
+namespace {
+
+const std::optional<MarcaDeParcela> NENHUMA;
+
+std::optional<MarcaDeParcela> marca(uint32_t k, uint32_t n) { return MarcaDeParcela{k, n}; }
+
+}  // namespace
+
+TEST(Parcelados, MarcaDeUmaPalavra) {
+  const std::pair<std::string_view, std::optional<MarcaDeParcela>> casos[] = {
+      {"03/12", marca(3, 12)},
+      {"PARC03/12", marca(3, 12)},
+      {"(03/12)", marca(3, 12)},
+      {"3/10X", marca(3, 10)},
+      {"1/48", marca(1, 48)},
+      {"12/12", marca(12, 12)},
+      {"3/+10", marca(3, 10)},
+      {"01/12/2024", NENHUMA},  // the right part 12/2024 is not a number
+      {"13/12", NENHUMA},
+      {"00/12", NENHUMA},
+      {"1/1", NENHUMA},
+      {"1/49", NENHUMA},
+      {"12", NENHUMA},
+      {"PARC", NENHUMA},
+      {"3//12", NENHUMA},
+      {"3/ 12", NENHUMA},
+      {"4294967296/12", NENHUMA},  // above 32 bits
+      {"", NENHUMA},
+  };
+  for (auto [palavra, esperada] : casos) EXPECT_EQ(marca_da_palavra(palavra), esperada) << palavra;
+}
+
+TEST(Parcelados, NumeroDaParcelaSoOlhaAUltimaPalavra) {
+  const std::pair<std::string_view, std::optional<MarcaDeParcela>> casos[] = {
+      {"LOJA X 03/12", marca(3, 12)},
+      {"LOJA X 03/12 \t ", marca(3, 12)},
+      {"LOJA X\u00a003/12", marca(3, 12)},  // a no-break space separates words too
+      {"LOJA X 03/12 SAO PAULO", NENHUMA},
+      {"PARCELA 3 DE 12", NENHUMA},
+      {"   ", NENHUMA},
+      {"", NENHUMA},
+  };
+  for (auto [descricao, esperada] : casos) EXPECT_EQ(numero_da_parcela(descricao), esperada) << descricao;
+}
+
+TEST(Parcelados, ParcelaAnunciadaPorPalavra) {
+  const std::pair<std::string_view, std::optional<MarcaDeParcela>> casos[] = {
+      {"LOJA X PARCELA 3 DE 12", marca(3, 12)},
+      {"LOJA X PARC. 03/12", marca(3, 12)},
+      {"LOJA X PARC: 03/12", marca(3, 12)},
+      {"loja x parcela 3 de 12", marca(3, 12)},  // folded before comparing
+      {"Prestação 2/10", marca(2, 10)},
+      {"CUOTA +2 DE +6", marca(2, 6)},
+      {"INSTALLMENT 4/4 FOO", marca(4, 4)},
+      {"PARC X PARCELA 2/5", marca(2, 5)},     // the first announcing word that qualifies
+      {"PARC 1/2 PARC 3/4", marca(1, 2)},
+      {"LOJA X PARCELA 13 DE 12", NENHUMA},
+      {"LOJA X PARCELA 1 DE 60", NENHUMA},
+      {"LOJA X PARCELA 1 DE 1", NENHUMA},
+      {"LOJA X PARCELA 3 DE", NENHUMA},
+      {"LOJA X PARCELA 3 EM 12", NENHUMA},
+      {"PARCELADO 3/12", NENHUMA},              // not an announcing word
+      {"3/12 PARCELA", NENHUMA},
+      {"PARCELA", NENHUMA},
+  };
+  for (auto [descricao, esperada] : casos) EXPECT_EQ(parcela_anunciada(descricao), esperada) << descricao;
+}
+
+TEST(Parcelados, RegistroGuardaAMaiorParcela) {
+  RegistroDeParcelas r;
+  registrar_parcela(r, "LOJA X", 1, 10, 15000, 100);
+  registrar_parcela(r, "LOJA X", 2, 10, 15000, 130);
+  registrar_parcela(r, "LOJA X", 3, 10, 15000, 160);
+  auto lista = parcelados_do_registro(r);
+  ASSERT_EQ(lista.size(), 1u);
+  EXPECT_EQ(lista[0], (Parcelado{"Loja X", 3, 10, 15000, 160, 105000}));
+
+  RegistroDeParcelas fora_de_ordem;
+  registrar_parcela(fora_de_ordem, "LOJA X", 5, 10, 15000, 200);
+  registrar_parcela(fora_de_ordem, "LOJA X", 3, 10, 15000, 220);  // a smaller number changes nothing
+  registrar_parcela(fora_de_ordem, "LOJA X", 5, 10, 15000, 190);  // the same number: the last call's day
+  lista = parcelados_do_registro(fora_de_ordem);
+  ASSERT_EQ(lista.size(), 1u);
+  EXPECT_EQ(lista[0].parcela, 5u);
+  EXPECT_EQ(lista[0].data, 190);
+  EXPECT_EQ(lista[0].falta, 75000);
+}
+
+TEST(Parcelados, CompraDistinguidaPorTotalEValor) {
+  RegistroDeParcelas r;
+  registrar_parcela(r, "LOJA", 1, 10, 5000, 0);
+  registrar_parcela(r, "LOJA", 1, 12, 5000, 0);
+  registrar_parcela(r, "LOJA", 1, 10, 7000, 0);
+  registrar_parcela(r, "LOJA", 10, 10, 5000, 0);  // the last instalment: nothing left, still listed
+  const auto lista = parcelados_do_registro(r);
+  ASSERT_EQ(lista.size(), 3u);
+  EXPECT_EQ(lista[0].falta, 63000);
+  EXPECT_EQ(lista[1].falta, 55000);
+  EXPECT_EQ(lista[2].falta, 0);
+}
+
+TEST(Parcelados, OrdemPeloQueFaltaComEmpatesPeloNome) {
+  RegistroDeParcelas r;
+  registrar_parcela(r, "BETA", 1, 10, 10000, 0);   // 90000
+  registrar_parcela(r, "ALFA", 10, 10, 10000, 0);  // 0
+  registrar_parcela(r, "GAMA", 1, 10, 10000, 0);   // 90000
+  const auto lista = parcelados_do_registro(r);
+  ASSERT_EQ(lista.size(), 3u);
+  EXPECT_EQ(lista[0].nome, "Beta");
+  EXPECT_EQ(lista[1].nome, "Gama");
+  EXPECT_EQ(lista[2].nome, "Alfa");
+}
+
+TEST(Parcelados, ValorEnormeSatura) {
+  RegistroDeParcelas r;
+  registrar_parcela(r, "LOJA", 1, 48, std::numeric_limits<Centavos>::max() / 2, 0);
+  EXPECT_EQ(parcelados_do_registro(r)[0].falta, std::numeric_limits<Centavos>::max());
+}
