@@ -40,18 +40,17 @@ std::string hash_hex(const std::string& texto) {
 }  // namespace
 
 std::optional<std::filesystem::path> pasta_das_travas() {
-  std::filesystem::path pasta;
   if (auto runtime = assinaturas::sistema::variavel_de_ambiente("XDG_RUNTIME_DIR");
       runtime && !runtime->empty() && runtime->front() == '/') {
-    pasta = std::filesystem::path(*runtime) / "lumora-subscriptions";
-  } else {
-    std::error_code erro;
-    std::filesystem::path temporaria = std::filesystem::temp_directory_path(erro);
-    if (erro) temporaria = "/tmp";
-    pasta = temporaria / ("lumora-subscriptions-" + std::to_string(::getuid()));
+    const std::filesystem::path pasta = std::filesystem::path(*runtime) / "lumora-subscriptions";
+    if (pasta_propria(pasta)) return pasta;
   }
-  if (!pasta_propria(pasta)) return std::nullopt;
-  return pasta;
+  std::error_code erro;
+  std::filesystem::path temporaria = std::filesystem::temp_directory_path(erro);
+  if (erro) temporaria = "/tmp";
+  const std::filesystem::path pasta = temporaria / ("lumora-subscriptions-" + std::to_string(::getuid()));
+  if (pasta_propria(pasta)) return pasta;
+  return std::nullopt;
 }
 
 std::optional<std::filesystem::path> arquivo_da_trava(const std::filesystem::path& pasta_de_dados) {

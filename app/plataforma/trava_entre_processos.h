@@ -8,8 +8,9 @@
 
 namespace lumora::plataforma {
 
-// $XDG_RUNTIME_DIR/lumora-subscriptions, else <temp>/lumora-subscriptions-<uid>: a folder of
-// the user's alone (0700, owned by the user, not a link). Nothing when no such folder can be had.
+// $XDG_RUNTIME_DIR/lumora-subscriptions, else <temp>/lumora-subscriptions-<uid>: the first
+// that is a folder of the user's alone (0700, owned by the user, not a link). Nothing when
+// neither can be had.
 std::optional<std::filesystem::path> pasta_das_travas();
 
 // The lock file of one data folder: named after a hash of the folder's absolute path.

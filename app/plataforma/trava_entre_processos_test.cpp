@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -49,12 +50,16 @@ TEST(TravaEntreProcessos, SegundoDonoEsperaOPrimeiro) {
   EXPECT_TRUE(segundo_tomou.load());
 }
 
-TEST(TravaEntreProcessos, PastaDeOutrosOuAbertaRecusada) {
-  PastaTemporaria runtime;
-  Variavel xdg("XDG_RUNTIME_DIR", runtime.caminho().string());
-  const auto pasta = runtime.caminho() / "lumora-subscriptions";
-  std::filesystem::create_directory(pasta);
-  ::chmod(pasta.c_str(), 0777);
+TEST(TravaEntreProcessos, PastaAbertaAOutrosRecusada) {
+  PastaTemporaria runtime, temporaria;
+  Variavel xdg("XDG_RUNTIME_DIR", runtime.caminho().string()), tmpdir("TMPDIR", temporaria.caminho().string());
+  const auto aberta = runtime.caminho() / "lumora-subscriptions";
+  std::filesystem::create_directory(aberta);
+  ::chmod(aberta.c_str(), 0777);
+  const auto reserva = temporaria.caminho() / ("lumora-subscriptions-" + std::to_string(::getuid()));
+  EXPECT_EQ(pasta_das_travas(), reserva);
+
+  ::chmod(reserva.c_str(), 0755);
   EXPECT_FALSE(pasta_das_travas().has_value());
   TravaEntreProcessos trava("/dados/x");
   EXPECT_FALSE(trava.tomada());  // the program goes on with its own locks only
