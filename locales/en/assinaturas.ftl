@@ -175,7 +175,7 @@ erro-guardar-lista = Could not save the list ({ $erro }).
 erro-sem-nome = Give the subscription a name.
 erro-valor = Check the amount.
 erro-moeda = Check the currency.
-erro-dia = The billing day must be from 1 to 31.
+erro-dia = The billing day must be between 1 and 31.
 erro-formato-pdf = PDF file: export the statement as OFX or CSV from your bank's app or website.
 erro-formato-xlsx = Excel file (.xlsx): export the statement as OFX or CSV from your bank's app or website.
 erro-formato-xls = Old Excel file (.xls): export the statement as OFX or CSV from your bank's app or website.
@@ -185,8 +185,8 @@ erro-vazio = The file is empty.
 erro-grande-demais = The file is too large to be a statement.
 erro-abrir = Could not open the file ({ $erro }).
 erro-so-windows = Windows only.
-erro-tarefa-criar = Windows did not create the task: { $erro }
-erro-tarefa-apagar = Windows did not delete the task: { $erro }
+erro-tarefa-criar = Windows could not create the task: { $erro }
+erro-tarefa-apagar = Windows could not delete the task: { $erro }
 erro-endereco = Address not allowed.
 
 ## Letters (the letter's language may differ from the screens')
@@ -210,7 +210,7 @@ carta-cancelamento-texto =
 
     Thank you,
     { $nome }
-carta-estorno-assunto = Refund request: improper charges by { $servico }
+carta-estorno-assunto = Refund request: improper charges from { $servico }
 carta-estorno-cancelei = I canceled the subscription on { $data }{ $protocolo }.
 carta-estorno-texto =
     Hello { $servico } team,
