@@ -333,3 +333,55 @@ TEST_F(Comandos, CartaDaAssinaturaOuErroNoIdiomaAtual) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Comandos, ImportarEGuardarEncontradas) {
+  const auto extrato = raiz() / "extratos" / "conta.csv";
+  lumora::teste::escrever(extrato,
+                          "Data;Descrição;Valor\n"
+                          "15/01/2024;NETFLIX.COM;-39,90\n15/02/2024;NETFLIX.COM;-39,90\n"
+                          "15/03/2024;NETFLIX.COM;-39,90\n15/04/2024;NETFLIX.COM;-39,90\n"
+                          "05/02/2024;ACADEMIA BOA FORMA;-99,00\n05/03/2024;ACADEMIA BOA FORMA;-99,00\n"
+                          "05/04/2024;ACADEMIA BOA FORMA;-99,00\n05/05/2024;ACADEMIA BOA FORMA;-99,00\n");
+  const auto importado = chamar(chamada(
+      "importar", {{"caminhos", {extrato.string(), (raiz() / "nao-existe.csv").string()}}, {"moeda", "BRL"}, {"hoje", "2024-05-20"}}));
+  ASSERT_TRUE(importado["ok"].get<bool>()) << importado.dump();
+  const json& novas = importado["v"]["novas"];
+  ASSERT_EQ(novas.size(), 2u) << importado.dump();
+  EXPECT_EQ(importado["v"]["arquivos"][0]["formato"], "csv");
+  EXPECT_TRUE(importado["v"]["arquivos"][1]["erro"].is_string());
+  EXPECT_FALSE(std::filesystem::exists(carteira()));  // new candidates alone are not saved
+
+  std::string manter, ignorar, chave_ignorada;
+  for (const json& n : novas) {
+    if (n["nome"].get<std::string>().find("Netflix") != std::string::npos) manter = n["id"];
+    else ignorar = n["id"], chave_ignorada = n["chave"];
+  }
+  ASSERT_FALSE(manter.empty());
+  ASSERT_FALSE(ignorar.empty());
+
+  // The candidates live in the driver's running state: import and keep in one run.
+  const auto r = chamar({
+      chamada("importar", {{"caminhos", {extrato.string()}}, {"moeda", "BRL"}, {"hoje", "2024-05-20"}}),
+      chamada("guardar_encontradas", {{"ids", {manter}}, {"ignorar", {ignorar}}, {"hoje", "2024-05-20"}}),
+      chamada("guardar_encontradas", {{"ids", {manter}}, {"ignorar", json::array()}, {"hoje", "2024-05-20"}}),
+  });
+  ASSERT_TRUE(r[1]["ok"].get<bool>()) << r[1].dump();
+  const json& guardada = r[1]["v"]["assinaturas"][0];
+  EXPECT_EQ(guardada["id"], 1);
+  EXPECT_EQ(guardada["servico"], "netflix");
+  EXPECT_EQ(guardada["valor"], 3990);
+  EXPECT_EQ(guardada["proxima"], "2024-06-15");
+  EXPECT_EQ(guardada["vista_em"], "2024-04-15");
+  EXPECT_EQ(guardada["criada"], "2024-05-20");
+  EXPECT_EQ(guardada["historico"].dump(), R"([{"desde":"2024-01-15","valor":3990}])");
+  EXPECT_EQ(r[1]["v"]["ignoradas"], 1);
+  EXPECT_EQ(r[2]["v"]["assinaturas"].size(), 1u);  // already kept: nothing added again
+
+  const json salva = carteira_em(carteira());
+  EXPECT_EQ(salva["assinaturas"].size(), 1u);
+  EXPECT_EQ(salva["ignoradas"], json::array({chave_ignorada}));
+}
+
+}  // namespace

@@ -29,30 +29,24 @@ Resposta importar(assinaturas::Estado& estado, const assinaturas::json::Valor& a
   auto hoje = a.texto("hoje");
   if (!hoje) return resposta_erro_texto(hoje.error());
 
-  // The other running copies first, then the job takes the list lock itself.
+  // The other running copies first; the job then takes the list lock itself and turns any
+  // failure of its own into a disco error.
   plataforma::TravaEntreProcessos trava(assinaturas::pasta_de_dados());
-  auto resultado = assinaturas::importar_extratos(estado, *caminhos, *moeda, *hoje);
-  if (!resultado) return resposta_erro_comando(resultado.error());
-  return resposta_ok(assinaturas::escrever_resultado(*resultado));
+  auto resposta = assinaturas::responder_importacao(estado, *caminhos, *moeda, *hoje);
+  if (!resposta) return Resposta{false, std::move(resposta.error())};
+  return resposta_ok(std::move(*resposta));
 }
 
-// Any failure of the job, out of memory included, is a disco error; the list lock has been let
-// go (and marked) on the way out.
-Resposta importar_sem_excecoes(assinaturas::Estado& estado, const assinaturas::json::Valor& argumentos) noexcept {
+void responder(CanalDeResposta& canal, assinaturas::Estado& estado, const assinaturas::json::Valor& argumentos) noexcept {
   try {
-    return importar(estado, argumentos);
+    canal.responder(importar(estado, argumentos));
   } catch (const std::exception& e) {
     try {
-      return falha_do_trabalho(e.what());
+      canal.responder(falha_do_trabalho(e.what()));
     } catch (...) {
-    }
-  } catch (...) {
-    try {
-      return falha_do_trabalho("unknown failure");
-    } catch (...) {
+      // Not even the error fits in memory: the channel answers on its own when it goes.
     }
   }
-  return Resposta{false, R"({"erro":"disco","mensagem":"the import job failed"})"};
 }
 
 }  // namespace
@@ -60,9 +54,8 @@ Resposta importar_sem_excecoes(assinaturas::Estado& estado, const assinaturas::j
 void iniciar_importacao(Compartilhado& compartilhado, Chamada chamada) {
   auto pendente = std::make_shared<Chamada>(std::move(chamada));
   try {
-    compartilhado.tarefas.enviar([&estado = compartilhado.estado, pendente] {
-      pendente->canal.responder(importar_sem_excecoes(estado, pendente->argumentos));
-    });
+    compartilhado.tarefas.enviar(
+        [&estado = compartilhado.estado, pendente] { responder(pendente->canal, estado, pendente->argumentos); });
   } catch (const std::exception& e) {
     pendente->canal.responder(falha_do_trabalho(e.what()));
   }
