@@ -261,6 +261,31 @@ ordered_json escrever_carteira(const Carteira& c) {
   return o;
 }
 
+ordered_json escrever_proxima_cobranca(const ProximaCobranca& p) {
+  ordered_json o = ordered_json::object();
+  escrever_id(o, p.id);
+  o["nome"] = p.nome;
+  o["data"] = escrever_data(p.data);
+  o["valor"] = p.valor;
+  o["moeda"] = p.moeda;
+  o["fim_do_teste"] = p.fim_do_teste;
+  return o;
+}
+
+ordered_json escrever_erro(const ErroComando& erro) {
+  ordered_json o = ordered_json::object();
+  if (std::holds_alternative<erro_comando::NaoAchada>(erro)) {
+    o["erro"] = "nao_achada";
+  } else if (const auto* invalida = std::get_if<erro_comando::Invalida>(&erro)) {
+    o["erro"] = "invalida";
+    o["motivo"] = invalida->motivo;
+  } else if (const auto* disco = std::get_if<erro_comando::Disco>(&erro)) {
+    o["erro"] = "disco";
+    o["mensagem"] = disco->mensagem;
+  }
+  return o;
+}
+
 std::string carteira_em_texto(const Carteira& carteira) {
   return json::texto_json(escrever_carteira(carteira), json::Layout::indentado);
 }

@@ -11,7 +11,9 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "assinaturas/calendario.h"
 #include "assinaturas/carteira.h"
+#include "assinaturas/erro_comando.h"
 #include "assinaturas/idioma.h"
 #include "assinaturas/json.h"
 
@@ -47,6 +49,12 @@ nlohmann::ordered_json escrever_preco(const Preco& preco);
 nlohmann::ordered_json escrever_cobranca(const Cobranca& cobranca);
 nlohmann::ordered_json escrever_assinatura(const Assinatura& assinatura);
 nlohmann::ordered_json escrever_carteira(const Carteira& carteira);
+
+// {"id", "nome", "data", "valor", "moeda", "fim_do_teste"}.
+nlohmann::ordered_json escrever_proxima_cobranca(const ProximaCobranca& proxima);
+// The error reply of a command: {"erro": "nao_achada"}, {"erro": "invalida", "motivo": text} or
+// {"erro": "disco", "mensagem": text}.
+nlohmann::ordered_json escrever_erro(const ErroComando& erro);
 
 // The list file's bytes (indented by two blanks, no line break at the end).
 std::string carteira_em_texto(const Carteira& carteira);

@@ -57,8 +57,10 @@ Padrao montar_padrao(std::vector<Peca>& pecas) {
   if (!padrao.empty())
     if (auto* ultimo = std::get_if<std::string>(&padrao.back())) {
       std::size_t fim = ultimo->find_last_not_of(" \n\r");
-      if (fim == std::string::npos) padrao.pop_back();
-      else ultimo->resize(fim + 1);
+      if (fim == std::string::npos)
+        padrao.pop_back();
+      else
+        ultimo->resize(fim + 1);
     }
   return padrao;
 }
@@ -294,14 +296,17 @@ class Leitor {
       if (em('.')) return falha(inicio, "chaves decimais não são aceitas");
       int64_t numero = 0;
       auto [fim_numero, erro] = std::from_chars(t_.data() + inicio, t_.data() + p_, numero);
-      if (erro != std::errc() || fim_numero != t_.data() + p_) return falha(inicio, "chave numérica inválida");
+      if (erro != std::errc() || fim_numero != t_.data() + p_)
+        return falha(inicio, "chave numérica inválida");
       return numero;
     }
     if (fim() || !eh_letra(t_[p_])) return falha(p_, "chave de variante inválida");
     std::string nome = ler_identificador();
-    if (std::optional<CategoriaPlural> categoria = categoria_plural_por_nome(nome)) return *categoria;
-    return falha(inicio, "a chave [" + nome + "] não é número nem categoria de plural "
-                         "(zero, one, two, few, many, other)");
+    if (std::optional<CategoriaPlural> categoria = categoria_plural_por_nome(nome))
+      return *categoria;
+    return falha(inicio, "a chave [" + nome +
+                             "] não é número nem categoria de plural "
+                             "(zero, one, two, few, many, other)");
   }
 
   std::optional<Elemento> ler_selecao(std::string variavel, std::size_t profundidade) {
@@ -363,7 +368,8 @@ std::string descrever(const std::vector<ErroSintaxe>& erros) {
   std::string texto;
   for (const ErroSintaxe& e : erros) {
     if (!texto.empty()) texto += "; ";
-    texto += "linha " + std::to_string(e.linha) + ", coluna " + std::to_string(e.coluna) + ": " + e.motivo;
+    texto += "linha " + std::to_string(e.linha) + ", coluna " + std::to_string(e.coluna) + ": " +
+             e.motivo;
   }
   return texto;
 }
@@ -389,7 +395,8 @@ std::string Pacote::formatar(const Padrao& padrao, std::span<const Argumento> ar
   return saida;
 }
 
-void Pacote::formatar_em(std::string& saida, const Padrao& padrao, std::span<const Argumento> argumentos) const {
+void Pacote::formatar_em(std::string& saida, const Padrao& padrao,
+                         std::span<const Argumento> argumentos) const {
   for (const Elemento& e : padrao) {
     if (auto* texto = std::get_if<std::string>(&e)) {
       saida += *texto;
@@ -410,7 +417,8 @@ void Pacote::formatar_em(std::string& saida, const Padrao& padrao, std::span<con
   }
 }
 
-const Variante& Pacote::escolher(const Selecao& selecao, std::span<const Argumento> argumentos) const {
+const Variante& Pacote::escolher(const Selecao& selecao,
+                                 std::span<const Argumento> argumentos) const {
   const Valor* valor = procurar(argumentos, selecao.variavel);
   if (const int64_t* n = valor ? std::get_if<int64_t>(valor) : nullptr) {
     for (const Variante& v : selecao.variantes) {

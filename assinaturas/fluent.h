@@ -93,7 +93,8 @@ class Pacote {
   std::string formatar(const Padrao& padrao, std::span<const Argumento> argumentos) const;
 
  private:
-  void formatar_em(std::string& saida, const Padrao& padrao, std::span<const Argumento> argumentos) const;
+  void formatar_em(std::string& saida, const Padrao& padrao,
+                   std::span<const Argumento> argumentos) const;
   const Variante& escolher(const Selecao& selecao, std::span<const Argumento> argumentos) const;
 
   RegraPlural regra_;

@@ -123,13 +123,21 @@ TEST(Fluent, SelecaoPorNumeroECategoria) {
     const char* esperado;
   };
   const Caso casos[] = {
-      {"pt-BR", "un", 1, "1 cobrança"},   {"pt-BR", "un", 0, "0 cobranças"},
-      {"pt-BR", "un", 2, "2 cobranças"},  {"pt-BR", "un", -1, "-1 cobranças"},
-      {"ar", "cat", 0, "nenhuma"},        {"ar", "cat", 1, "uma"},  {"ar", "cat", 2, "duas"},
-      {"ar", "cat", 5, "5 poucas"},       {"ar", "cat", 11, "11 muitas"},
-      {"ar", "cat", 100, "100 outras"},   {"ja", "cat", 1, "1 outras"},
-      {"en", "ordem", 1, "categoria"},    {"ja", "ordem", 1, "número"},
-      {"ja", "ordem", 0, "zero exato"},   {"pt-BR", "ordem", 0, "categoria"},
+      {"pt-BR", "un", 1, "1 cobrança"},
+      {"pt-BR", "un", 0, "0 cobranças"},
+      {"pt-BR", "un", 2, "2 cobranças"},
+      {"pt-BR", "un", -1, "-1 cobranças"},
+      {"ar", "cat", 0, "nenhuma"},
+      {"ar", "cat", 1, "uma"},
+      {"ar", "cat", 2, "duas"},
+      {"ar", "cat", 5, "5 poucas"},
+      {"ar", "cat", 11, "11 muitas"},
+      {"ar", "cat", 100, "100 outras"},
+      {"ja", "cat", 1, "1 outras"},
+      {"en", "ordem", 1, "categoria"},
+      {"ja", "ordem", 1, "número"},
+      {"ja", "ordem", 0, "zero exato"},
+      {"pt-BR", "ordem", 0, "categoria"},
       {"en", "ordem", 7, "outra"},
       {"pt-BR", "meio", 1, "Você tem uma cobrança depois disso."},
       {"pt-BR", "meio", 3, "Você tem 3 cobranças depois disso."},
@@ -151,12 +159,14 @@ TEST(Fluent, ArgumentoQueFaltaOuDeOutroTipo) {
       "sel = { $n ->\n    [one] um\n   *[other] padrão { $n }\n}\n"
       "num = { $valor }|{ $neg }\n");
   EXPECT_EQ(renderizar(p, "erro"), "Não deu para abrir o arquivo ({$erro}).");
-  EXPECT_EQ(renderizar(p, "erro", {{"outro", std::string("x")}}), "Não deu para abrir o arquivo ({$erro}).");
+  EXPECT_EQ(renderizar(p, "erro", {{"outro", std::string("x")}}),
+            "Não deu para abrir o arquivo ({$erro}).");
   EXPECT_EQ(renderizar(p, "sel"), "padrão {$n}");
   // A text never selects a plural category, even when it reads as a number.
   EXPECT_EQ(renderizar(p, "sel", {{"n", std::string("1")}}), "padrão 1");
   // Numbers come out as plain digits, without grouping.
-  EXPECT_EQ(renderizar(p, "num", {{"valor", int64_t{1234567}}, {"neg", int64_t{-9223372036854775807 - 1}}}),
+  EXPECT_EQ(renderizar(p, "num",
+                       {{"valor", int64_t{1234567}}, {"neg", int64_t{-9223372036854775807 - 1}}}),
             "1234567|-9223372036854775808");
 }
 
@@ -247,7 +257,8 @@ TEST(Fluent, SelecoesAninhadasTemLimite) {
   ASSERT_FALSE(r.has_value());
   EXPECT_NE(descrever(r.error()).find("aninhadas demais"), std::string::npos);
 
-  Pacote p = pacote_de("m = { $n ->\n *[other] { $k ->\n   [one] um\n  *[other] outro\n }\n}\n", "en");
+  Pacote p =
+      pacote_de("m = { $n ->\n *[other] { $k ->\n   [one] um\n  *[other] outro\n }\n}\n", "en");
   EXPECT_EQ(renderizar(p, "m", {{"k", int64_t{1}}}), "um");
 }
 

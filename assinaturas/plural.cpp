@@ -9,11 +9,12 @@ namespace assinaturas {
 
 namespace {
 
-constexpr std::array<std::string_view, 6> NOMES_CATEGORIA_PLURAL = {"zero", "one", "two", "few",
-                                                                    "many", "other"};
+constexpr std::array<std::string_view, 6> NOMES_CATEGORIA_PLURAL = {"zero", "one",  "two",
+                                                                    "few",  "many", "other"};
 
 bool so_letras(std::string_view s) {
-  return std::all_of(s.begin(), s.end(), [](char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; });
+  return std::all_of(s.begin(), s.end(),
+                     [](char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; });
 }
 bool so_digitos(std::string_view s) {
   return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -88,7 +89,8 @@ std::optional<RegraPlural> regra_plural(std::string_view idioma) {
 
 CategoriaPlural categoria_plural(RegraPlural regra, int64_t valor) {
   // The rules read the absolute value; INT64_MIN has one in uint64_t.
-  uint64_t n = valor < 0 ? uint64_t{0} - static_cast<uint64_t>(valor) : static_cast<uint64_t>(valor);
+  uint64_t n =
+      valor < 0 ? uint64_t{0} - static_cast<uint64_t>(valor) : static_cast<uint64_t>(valor);
   switch (regra) {
     case RegraPlural::so_other:
       return CategoriaPlural::other;
