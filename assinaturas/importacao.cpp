@@ -70,7 +70,9 @@ void agrupar(PorMoeda& por_moeda, const std::string& moeda, std::vector<Lancamen
 
 // Reads one path: its report, and its entries moved into the map.
 ArquivoLido ler_caminho(const std::string& caminho, const std::string& padrao, PorMoeda& por_moeda) {
-  ArquivoLido relatorio{.caminho = caminho, .moeda = padrao};
+  ArquivoLido relatorio;
+  relatorio.caminho = caminho;
+  relatorio.moeda = padrao;
   ResultadoExtrato lido = ler_arquivo_extrato(std::filesystem::path(caminho));
   if (!lido) {
     relatorio.erro = mensagem_de_recusa(lido.error());
@@ -113,7 +115,9 @@ std::vector<LinhaAumento> linhas_de_aumento(const Conciliacao& conciliacao, cons
   std::vector<LinhaAumento> linhas;
   linhas.reserve(conciliacao.aumentos.size());
   for (const AumentoAplicado& aumento : conciliacao.aumentos) {
-    LinhaAumento linha{.de = aumento.de, .para = aumento.para};
+    LinhaAumento linha;
+    linha.de = aumento.de;
+    linha.para = aumento.para;
     if (const Assinatura* a = nomes.achar(aumento.id)) {
       linha.nome = a->nome;
       linha.moeda = a->moeda;

@@ -19,7 +19,7 @@
 
 namespace fs = std::filesystem;
 using namespace assinaturas;
-using nlohmann::json;
+using Json = nlohmann::json;
 
 namespace {
 
@@ -92,9 +92,9 @@ Encontrada candidata_antiga() {
   return e;
 }
 
-std::vector<std::string> ids(const json& novas) {
+std::vector<std::string> ids(const Json& novas) {
   std::vector<std::string> r;
-  for (const json& e : novas) r.push_back(e["id"]);
+  for (const Json& e : novas) r.push_back(e["id"]);
   return r;
 }
 
@@ -125,11 +125,11 @@ class Importacao : public ::testing::Test {
   }
 
   // The reply of the command body, parsed; fails the test when it is an error.
-  json importar(const std::vector<std::string>& caminhos, std::string_view moeda = "BRL",
+  Json importar(const std::vector<std::string>& caminhos, std::string_view moeda = "BRL",
                 std::string_view hoje = "2024-05-20") {
     auto resposta = responder_importacao(estado_, caminhos, moeda, hoje);
     EXPECT_TRUE(resposta.has_value()) << resposta.error();
-    return json::parse(resposta.value_or("null"));
+    return Json::parse(resposta.value_or("null"));
   }
 
   fs::path base_;
@@ -141,9 +141,9 @@ TEST_F(Importacao, PrimeiraImportacaoPropoeCandidatasENaoSalva) {
   estado_.encontradas = {candidata_antiga()};
   const std::string caminho = extrato("conta.csv", NETFLIX_E_ACADEMIA);
 
-  json r = importar({caminho});
+  Json r = importar({caminho});
 
-  EXPECT_EQ(r["arquivos"], json::parse(R"([{"caminho":")" + caminho +
+  EXPECT_EQ(r["arquivos"], Json::parse(R"([{"caminho":")" + caminho +
                                        R"(","formato":"csv","lancamentos":10,"de":"2024-01-10",)"
                                        R"("ate":"2024-05-05","cartao":false,"moeda":"BRL","ignoradas":0,"erro":null}])"));
   EXPECT_EQ(r["lancamentos"], 10);
@@ -154,9 +154,9 @@ TEST_F(Importacao, PrimeiraImportacaoPropoeCandidatasENaoSalva) {
   EXPECT_EQ(r["novas"][1]["servico"], "netflix");
   EXPECT_EQ(r["novas"][1]["cobrancas"].size(), 4u);
   EXPECT_EQ(r["atualizadas"], 0);
-  EXPECT_EQ(r["aumentos"], json::array());
-  EXPECT_EQ(r["apos_cancelamento"], json::array());
-  EXPECT_EQ(r["painel"]["assinaturas"], json::array());
+  EXPECT_EQ(r["aumentos"], Json::array());
+  EXPECT_EQ(r["apos_cancelamento"], Json::array());
+  EXPECT_EQ(r["painel"]["assinaturas"], Json::array());
 
   // Candidates alone are never saved; they replace the previous import's in the shared state.
   EXPECT_FALSE(fs::exists(pasta_ / ARQUIVO_CARTEIRA));
@@ -170,11 +170,11 @@ TEST_F(Importacao, SegundaImportacaoAtualizaAssinaturaGuardadaESalva) {
   guardar({netflix_guardada()});
   const std::string antes = ler(pasta_ / ARQUIVO_CARTEIRA);
 
-  json r = importar({extrato("abril.csv", NETFLIX_COM_AUMENTO)}, "BRL", "2024-04-20");
+  Json r = importar({extrato("abril.csv", NETFLIX_COM_AUMENTO)}, "BRL", "2024-04-20");
 
   EXPECT_EQ(r["atualizadas"], 1);
-  EXPECT_EQ(r["aumentos"], json::parse(R"([["Netflix",3990,4490,"BRL"]])"));
-  EXPECT_EQ(r["novas"], json::array());
+  EXPECT_EQ(r["aumentos"], Json::parse(R"([["Netflix",3990,4490,"BRL"]])"));
+  EXPECT_EQ(r["novas"], Json::array());
 
   Carteira salva = carregar(pasta_);
   ASSERT_EQ(salva.assinaturas.size(), 1u);
@@ -192,14 +192,14 @@ TEST_F(Importacao, SegundaImportacaoAtualizaAssinaturaGuardadaESalva) {
 TEST_F(Importacao, DuasSeriesDaMesmaAssinaturaContamUmaAtualizada) {
   guardar({netflix_guardada()});
   // Two plans of one service: too far apart in amount for one series, both merged by service.
-  json r = importar({extrato("planos.csv", csv({
+  Json r = importar({extrato("planos.csv", csv({
                                                {"15/02/2024", "NETFLIX.COM", "-39,90"},
                                                {"15/03/2024", "NETFLIX.COM", "-39,90"},
                                                {"20/02/2024", "NETFLIX.COM", "-55,90"},
                                                {"20/03/2024", "NETFLIX.COM", "-55,90"},
                                            }))});
   EXPECT_EQ(r["atualizadas"], 1);
-  EXPECT_EQ(r["novas"], json::array());
+  EXPECT_EQ(r["novas"], Json::array());
   EXPECT_TRUE(fs::exists(pasta_ / ARQUIVO_ANTERIOR));
 }
 
@@ -217,10 +217,10 @@ TEST_F(Importacao, CanceladaCobradaDeNovoESalvaSemRepetirCobrancas) {
 
   for (int vez = 0; vez < 2; ++vez) {
     SCOPED_TRACE(vez);
-    json r = importar({caminho});
+    Json r = importar({caminho});
     // Charged 5 March, 5 April and 5 May after cancelling on 1 March; once each, also when the
     // same statement comes again.
-    EXPECT_EQ(r["apos_cancelamento"], json::parse(R"([["Academia",3]])"));
+    EXPECT_EQ(r["apos_cancelamento"], Json::parse(R"([["Academia",3]])"));
     EXPECT_EQ(r["atualizadas"], 0);
     EXPECT_EQ(ids(r["novas"]), std::vector<std::string>{"netflix#0"});
     Carteira salva = carregar(pasta_);
@@ -257,12 +257,12 @@ TEST_F(Importacao, ArquivosRecusadosOuIlegiveisRelatadosUmAUm) {
   caminhos.insert(caminhos.begin() + 3, bom);  // a good file among the bad ones is still read
   caminhos.push_back(bom);                      // and given twice, read twice
 
-  json r = importar(caminhos, "usd");
+  Json r = importar(caminhos, "usd");
 
   ASSERT_EQ(r["arquivos"].size(), casos.size() + 2);
   std::size_t caso = 0;
   for (std::size_t i = 0; i < caminhos.size(); ++i) {
-    const json& a = r["arquivos"][i];
+    const Json& a = r["arquivos"][i];
     SCOPED_TRACE(caminhos[i]);
     EXPECT_EQ(a["caminho"], caminhos[i]);
     if (caminhos[i] == bom) {
@@ -272,7 +272,7 @@ TEST_F(Importacao, ArquivosRecusadosOuIlegiveisRelatadosUmAUm) {
       EXPECT_EQ(a["erro"], nullptr);
       continue;
     }
-    EXPECT_EQ(a, json::parse(R"({"caminho":")" + caminhos[i] +
+    EXPECT_EQ(a, Json::parse(R"({"caminho":")" + caminhos[i] +
                              R"(","formato":null,"lancamentos":0,"de":null,"ate":null,"cartao":false,)"
                              R"("moeda":"USD","ignoradas":0,"erro":")" + casos[caso++].erro + "\"}"));
   }
@@ -287,7 +287,7 @@ TEST_F(Importacao, MoedaPadrao) {
       {"usd", "USD"}, {"Eur", "EUR"}, {"", "BRL"}, {"BRL ", "BRL"}, {"us", "BRL"}, {"USDT", "BRL"},
   };
   for (auto [moeda, esperada] : casos) {
-    json r = importar({ausente}, moeda);
+    Json r = importar({ausente}, moeda);
     EXPECT_EQ(r["arquivos"][0]["moeda"], esperada) << '"' << moeda << '"';
   }
 }
@@ -313,7 +313,7 @@ TEST_F(Importacao, HojeInvalidoVemDoRelogioEAvancoNaoESalvo) {
   // 2024-03-05 00:00 UTC as 100-ns intervals since 1601.
   sistema::fixar_relogio_para_testes((int64_t{dia(2024, 3, 5)} * 86400 + 11644473600) * 10000000);
 
-  json r = importar({}, "BRL", "2024-13-01");
+  Json r = importar({}, "BRL", "2024-13-01");
   sistema::fixar_relogio_para_testes(std::nullopt);
 
   EXPECT_EQ(r["painel"]["assinaturas"][0]["proxima"], "2024-03-15");
@@ -333,7 +333,7 @@ TEST_F(Importacao, DuasMoedasCadaArquivoComASua) {
       {"15/03/2024", "NETFLIX.COM", "R$ -39,90"},
   });
 
-  json r = importar({extrato("euros.ofx", ofx), extrato("reais.csv", reais)}, "usd");
+  Json r = importar({extrato("euros.ofx", ofx), extrato("reais.csv", reais)}, "usd");
 
   EXPECT_EQ(r["arquivos"][0]["formato"], "ofx");
   EXPECT_EQ(r["arquivos"][0]["moeda"], "EUR");
@@ -358,7 +358,7 @@ TEST_F(Importacao, SalvamentoRecusadoDeixaListaECandidatasComoEstavam) {
   auto resposta = responder_importacao(estado_, {extrato("abril.csv", NETFLIX_COM_AUMENTO)}, "BRL", "2024-04-20");
 
   ASSERT_FALSE(resposta.has_value());
-  EXPECT_EQ(resposta.error(), R"({"erro":"disco","mensagem":"Is a directory (os error 21)"})");
+  EXPECT_EQ(resposta.error(), R"j({"erro":"disco","mensagem":"Is a directory (os error 21)"})j");
   EXPECT_EQ(ler(pasta_ / ARQUIVO_CARTEIRA), antes);
   EXPECT_EQ(estado_.encontradas, std::vector<Encontrada>{candidata_antiga()});
   EXPECT_FALSE(estado_.trava_lista.marcada());
@@ -391,7 +391,7 @@ TEST_F(Importacao, MemoriaEsgotadaRespondeErroDiscoEDeixaATravaMarcadaELivre) {
   EXPECT_EQ(ler(pasta_ / ARQUIVO_CARTEIRA), antes);
 
   // The marked lock is free and still works: the next import runs and saves.
-  json r = importar({caminhos[0]}, "BRL", "2024-04-20");
+  Json r = importar({caminhos[0]}, "BRL", "2024-04-20");
   EXPECT_EQ(r["atualizadas"], 1);
   EXPECT_EQ(carregar(pasta_).assinaturas[0].valor, 4490);
 }

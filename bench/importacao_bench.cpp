@@ -167,7 +167,44 @@ Carteira lista_guardada() {
   return carteira;
 }
 
+// The generated files, in a temporary folder that is also the data folder; removed at exit.
 struct Arquivos {
+  static constexpr std::size_t POR_MES = 8 * 30 + 10;
+
+  Arquivos() {
+    char modelo[] = "/tmp/lumora-bench-importacao-XXXXXX";
+    base = ::mkdtemp(modelo);
+    ::setenv("APPDATA", base.c_str(), 1);
+    definir_idioma_atual("pt-BR");
+    (void)gravar(lista_guardada(), pasta_de_dados());
+
+    grande_csv = (base / "grande.csv").string();
+    grande_ofx = (base / "grande.ofx").string();
+    for (uint32_t mes = 1; mes <= 12; ++mes) {
+      um_ano.push_back((base / ("mes-" + std::to_string(mes) + ".csv")).string());
+      lancamentos_do_ano += POR_MES;
+    }
+    // Written by a child process, so that this one does not keep the generator's memory, which
+    // would hide part of the import's own in the memory benchmark.
+    const pid_t filho = ::fork();
+    if (filho == 0) {
+      gerar();
+      ::_exit(0);
+    }
+    ::waitpid(filho, nullptr, 0);
+  }
+  void gerar() const {
+    const Data inicio = *data_de_ano_mes_dia(2015, 1, 1);
+    Gerador para_csv(inicio, 180, 4800), para_ofx(inicio, 45, 4800);
+    escrever(grande_csv, montar_extrato(Formato::csv, para_csv, LIMITE_EXTRATO, SIZE_MAX));
+    escrever(grande_ofx, montar_extrato(Formato::ofx, para_ofx, LIMITE_EXTRATO, SIZE_MAX));
+    // A year of monthly account statements: 8 purchases a day among 60 shops.
+    Gerador ano(*data_de_ano_mes_dia(2024, 1, 1), 8, 60);
+    for (const std::string& mes : um_ano) escrever(mes, montar_extrato(Formato::csv, ano, SIZE_MAX, POR_MES));
+  }
+  Arquivos(const Arquivos&) = delete;
+  ~Arquivos() { fs::remove_all(base); }
+
   fs::path base;
   std::string grande_csv;
   std::string grande_ofx;
@@ -176,32 +213,7 @@ struct Arquivos {
 };
 
 const Arquivos& arquivos() {
-  static const Arquivos a = [] {
-    Arquivos a;
-    char modelo[] = "/tmp/lumora-bench-importacao-XXXXXX";
-    a.base = ::mkdtemp(modelo);
-    ::setenv("APPDATA", a.base.c_str(), 1);
-    definir_idioma_atual("pt-BR");
-    (void)gravar(lista_guardada(), pasta_de_dados());
-
-    const Data inicio = *data_de_ano_mes_dia(2015, 1, 1);
-    a.grande_csv = (a.base / "grande.csv").string();
-    Gerador para_csv(inicio, 180, 4800), para_ofx(inicio, 45, 4800);
-    escrever(a.grande_csv, montar_extrato(Formato::csv, para_csv, LIMITE_EXTRATO, SIZE_MAX));
-    a.grande_ofx = (a.base / "grande.ofx").string();
-    escrever(a.grande_ofx, montar_extrato(Formato::ofx, para_ofx, LIMITE_EXTRATO, SIZE_MAX));
-
-    // A year of monthly account statements: about 8 purchases a day among 60 shops.
-    Gerador ano(*data_de_ano_mes_dia(2024, 1, 1), 8, 60);
-    for (uint32_t mes = 1; mes <= 12; ++mes) {
-      const std::size_t entradas = 8 * 30 + 10;
-      a.lancamentos_do_ano += entradas;
-      a.um_ano.push_back((a.base / ("mes-" + std::to_string(mes) + ".csv")).string());
-      escrever(a.um_ano.back(), montar_extrato(Formato::csv, ano, SIZE_MAX, entradas));
-    }
-    std::atexit([] { fs::remove_all(arquivos().base); });
-    return a;
-  }();
+  static const Arquivos a;
   return a;
 }
 
