@@ -59,14 +59,16 @@ std::string_view aparar_celula(std::string_view celula) {
 }
 
 // The lines of a text: split at line feeds, a carriage return before the line feed dropped; nothing
-// follows a final line feed.
+// follows a final line feed. A text without any line feed but with carriage returns (the old Mac
+// line end, still written by some spreadsheet exports) is split at its carriage returns.
 class Linhas {
  public:
-  explicit Linhas(std::string_view texto) : texto_(texto) {}
+  explicit Linhas(std::string_view texto)
+      : texto_(texto), fim_de_linha_(texto.find('\n') == std::string_view::npos ? '\r' : '\n') {}
 
   bool proxima(std::string_view& linha) {
     if (pos_ >= texto_.size()) return false;
-    const void* achado = std::memchr(texto_.data() + pos_, '\n', texto_.size() - pos_);
+    const void* achado = std::memchr(texto_.data() + pos_, fim_de_linha_, texto_.size() - pos_);
     const std::size_t fim =
         achado ? static_cast<std::size_t>(static_cast<const char*>(achado) - texto_.data()) : texto_.size();
     linha = texto_.substr(pos_, fim - pos_);
@@ -77,6 +79,7 @@ class Linhas {
 
  private:
   std::string_view texto_;
+  char fim_de_linha_;
   std::size_t pos_ = 0;
 };
 
@@ -187,6 +190,17 @@ struct Plano {
 
 bool contem(std::string_view texto, std::string_view parte) { return texto.find(parte) != std::string_view::npos; }
 
+// A column named as a date ("value date") is never the amount column, though "value" is an alias.
+bool nomeia_data(std::string_view celula) {
+  for (std::size_t pos = 0; pos <= celula.size();) {
+    std::size_t fim = std::min(celula.find(' ', pos), celula.size());
+    std::string_view palavra = celula.substr(pos, fim - pos);
+    if (palavra == "date" || palavra == "data" || palavra == "datum" || palavra == "fecha") return true;
+    pos = fim + 1;
+  }
+  return false;
+}
+
 bool celula_de_saldo(std::string_view celula) {
   for (std::string_view inicio : {"saldo", "balance", "solde", "kontostand", "残高"})
     if (celula.starts_with(inicio)) return true;
@@ -208,7 +222,7 @@ std::optional<Plano> plano_do_cabecalho(const std::vector<std::string>& celulas)
   if (!data) return std::nullopt;
   c.data = *data;
   c.valor = primeira(celulas, [&](std::size_t i, std::string_view s) {
-    if (i == c.data || celula_de_saldo(s)) return false;
+    if (i == c.data || celula_de_saldo(s) || nomeia_data(s)) return false;
     return (cabecalho_combina(s, CABECALHOS_VALOR) && !contem(s, "dolar") && !contem(s, "usd")) ||
            (s.starts_with("valor") && !contem(s, "dolar"));
   });

@@ -170,6 +170,22 @@ TEST(Csv, LayoutsDeBancosReais) {
   }
 }
 
+TEST(Csv, FinsDeLinhaSoComRetorno) {
+  // Old Mac line ends: without any line feed the carriage returns end the lines.
+  Extrato e = ler("Data;Desc;Valor\r05/01/2024;A;-1,00\r06/01/2024;B;-2,00\r");
+  EXPECT_EQ(valores(e), (std::vector<Centavos>{-100, -200}));
+  // With line feeds present, a lone carriage return stays inside its line.
+  e = ler("Data;Desc;Valor\n05/01/2024;A\rB;-1,00\n");
+  ASSERT_EQ(e.lancamentos.size(), 1u);
+  EXPECT_EQ(e.lancamentos[0].descricao, "A\rB");
+}
+
+TEST(Csv, ColunaDeDataNuncaEhOValor) {
+  // "Value Date" begins with the amount alias "value", but names a date.
+  Extrato e = ler("Date;Value Date;Amount;Name\n2/20/19;2/20/19;100,00;Jane\n2/8/19;2/8/19;-63,89;Shell\n");
+  EXPECT_EQ(valores(e), (std::vector<Centavos>{10000, -6389}));
+}
+
 TEST(Csv, BuscaDoCabecalho) {
   std::string preambulo = "Banco Exemplo S.A.\nAgencia: 0001\nConta: 12345-6\nPeriodo: 01/2024\n\n";
   Extrato e = ler(preambulo + "Data;Historico;Valor\n05/01/2024;NETFLIX;-39,90\n");

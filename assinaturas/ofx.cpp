@@ -41,12 +41,25 @@ std::array<std::size_t, N> achar_primeiras_tags(std::string_view texto, const st
   return inicio_do_valor;
 }
 
+struct ValorCru {
+  std::string_view texto;  // trimmed
+  bool literal = false;    // from a CDATA section: no character references to decode
+};
+
 // The value that starts at `inicio`: up to the first line feed, carriage return or "<", trimmed.
-std::string_view valor_cru(std::string_view texto, std::size_t inicio) {
+// Some banks wrap names in a CDATA section (<NAME><![CDATA[...]]>), whose content is then the value.
+ValorCru valor_cru(std::string_view texto, std::size_t inicio) {
   if (inicio == NENHUM) return {};
   std::size_t fim = inicio;
   while (fim < texto.size() && texto[fim] != '\n' && texto[fim] != '\r' && texto[fim] != '<') ++fim;
-  return unicode::aparar(texto.substr(inicio, fim - inicio));
+  std::string_view valor = unicode::aparar(texto.substr(inicio, fim - inicio));
+  constexpr std::string_view ABRE_CDATA = "<![CDATA[", FECHA_CDATA = "]]>";
+  if (valor.empty() && texto.substr(fim).starts_with(ABRE_CDATA)) {
+    const std::size_t conteudo = fim + ABRE_CDATA.size();
+    const std::size_t fecha = texto.find(FECHA_CDATA, conteudo);
+    if (fecha != std::string_view::npos) return {unicode::aparar(texto.substr(conteudo, fecha - conteudo)), true};
+  }
+  return {valor, false};
 }
 
 void substituir_todos(std::string& texto, std::string_view de, std::string_view para) {
@@ -62,8 +75,9 @@ void substituir_todos(std::string& texto, std::string_view de, std::string_view 
 
 // The value with its character references decoded, one kind after the other over the whole value
 // (so "&amp;lt;" ends as "<"). Uses `buffer` only when there is a reference to decode.
-std::string_view sem_referencias(std::string_view valor, std::string& buffer) {
-  if (valor.find('&') == std::string_view::npos) return valor;
+std::string_view sem_referencias(ValorCru cru, std::string& buffer) {
+  std::string_view valor = cru.texto;
+  if (cru.literal || valor.find('&') == std::string_view::npos) return valor;
   buffer.assign(valor);
   static constexpr std::pair<std::string_view, std::string_view> referencias[] = {
       {"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&#39;", "'"}};
@@ -104,12 +118,14 @@ std::optional<Lancamento> ler_bloco(std::string_view bloco) {
   std::string buffer_nome, buffer_memo, buffer;
 
   // A DTPOSTED with a value decides alone, even when that value is not a day.
-  std::string_view dia = valor_cru(bloco, inicio[0]);
-  if (dia.empty()) dia = valor_cru(bloco, inicio[1]);
-  std::optional<Data> data = dia.empty() ? std::nullopt : interpretar_data(sem_referencias(dia, buffer), OrdemData::AnoMesDia);
+  ValorCru dia = valor_cru(bloco, inicio[0]);
+  if (dia.texto.empty()) dia = valor_cru(bloco, inicio[1]);
+  std::optional<Data> data =
+      dia.texto.empty() ? std::nullopt : interpretar_data(sem_referencias(dia, buffer), OrdemData::AnoMesDia);
   if (!data) return std::nullopt;
-  std::string_view quantia = valor_cru(bloco, inicio[2]);
-  std::optional<Centavos> valor = quantia.empty() ? std::nullopt : interpretar_valor(sem_referencias(quantia, buffer));
+  ValorCru quantia = valor_cru(bloco, inicio[2]);
+  std::optional<Centavos> valor =
+      quantia.texto.empty() ? std::nullopt : interpretar_valor(sem_referencias(quantia, buffer));
   if (!valor) return std::nullopt;
 
   std::string_view nome = sem_referencias(valor_cru(bloco, inicio[3]), buffer_nome);
@@ -146,8 +162,8 @@ class FimDeBloco {
 
 std::optional<std::string> valor_da_tag_ofx(std::string_view texto, std::string_view tag) {
   const std::array<std::string_view, 1> tags = {tag};
-  std::string_view valor = valor_cru(texto, achar_primeiras_tags(texto, tags)[0]);
-  if (valor.empty()) return std::nullopt;
+  ValorCru valor = valor_cru(texto, achar_primeiras_tags(texto, tags)[0]);
+  if (valor.texto.empty()) return std::nullopt;
   std::string buffer;
   return std::string(sem_referencias(valor, buffer));
 }
@@ -159,7 +175,7 @@ ResultadoExtrato ler_ofx(std::string_view texto) {
   Extrato extrato;
   extrato.formato = FormatoExtrato::ofx;
   extrato.cartao = gerais[0] != NENHUM || gerais[1] != NENHUM;
-  if (std::string_view moeda = valor_cru(texto, gerais[2]); !moeda.empty()) {
+  if (ValorCru moeda = valor_cru(texto, gerais[2]); !moeda.texto.empty()) {
     std::string buffer;
     extrato.moeda = unicode::maiusculas(sem_referencias(moeda, buffer));
   }

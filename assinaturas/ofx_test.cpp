@@ -117,6 +117,15 @@ TEST(Ofx, SgmlSemFechamentoEXml) {
   EXPECT_TRUE(e.cartao);       // the reader never changes signs
 }
 
+TEST(Ofx, SecaoCdataComoValor) {
+  // The plain search stops at the section's "<" and would leave the entry without a description.
+  Extrato e = ler(bloco("<DTPOSTED>20240105<TRNAMT>-16.85<NAME><![CDATA[ALDI &amp; CO  ]]></NAME>"
+                        "<MEMO><![CDATA[ALDI &amp; CO GEELONG\nWEST]]></MEMO>"));
+  ASSERT_EQ(e.lancamentos.size(), 1u);
+  EXPECT_EQ(e.lancamentos[0].descricao, "ALDI &amp; CO GEELONG\nWEST");  // literal text, as XML reads it
+  EXPECT_EQ(valor_da_tag_ofx("<NAME><![CDATA[sem fim", "NAME"), std::nullopt);
+}
+
 TEST(Ofx, MarcasDeCartaoEmQualquerCaixa) {
   for (std::string_view marca : {"<creditcardmsgsrsv1>", "<CcStmtRs>"}) {
     Extrato e = ler(std::string(marca) + bloco("<DTPOSTED>20240105<TRNAMT>-1<NAME>N"));

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include <nlohmann/json.hpp>
+
+#include "assinaturas/carteira_json.h"
 #include "assinaturas/comerciante.h"
 #include "assinaturas/unicode.h"
 
@@ -123,6 +126,17 @@ std::vector<Parcelado> parcelados_do_registro(RegistroDeParcelas registro) {
 
 void ordenar_parcelados(std::vector<Parcelado>& parcelados) {
   std::ranges::stable_sort(parcelados, std::ranges::greater{}, &Parcelado::falta);
+}
+
+nlohmann::ordered_json escrever_parcelado(const Parcelado& p) {
+  nlohmann::ordered_json o = nlohmann::ordered_json::object();
+  o["nome"] = p.nome;
+  o["parcela"] = p.parcela;
+  o["total"] = p.total;
+  o["valor"] = p.valor;
+  o["data"] = escrever_data(p.data);
+  o["falta"] = p.falta;
+  return o;
 }
 
 }  // namespace assinaturas

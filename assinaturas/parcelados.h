@@ -10,6 +10,8 @@
 #include <tuple>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "assinaturas/data.h"
 #include "assinaturas/dinheiro.h"
 
@@ -60,5 +62,8 @@ std::vector<Parcelado> parcelados_do_registro(RegistroDeParcelas registro);
 
 // Stable sort, largest amount still to pay first.
 void ordenar_parcelados(std::vector<Parcelado>& parcelados);
+
+// The object of the import reply: {"nome", "parcela", "total", "valor", "data", "falta"}.
+nlohmann::ordered_json escrever_parcelado(const Parcelado& parcelado);
 
 }  // namespace assinaturas
