@@ -410,7 +410,10 @@ TEST_F(Importacao, OutroComandoEsperaATravaEVeOQueAImportacaoSalvou) {
   std::optional<TravaComMarca::Posse> candidatas_presas;
   candidatas_presas.emplace(estado_.trava_encontradas);
   std::thread importacao([&] { (void)responder_importacao(estado_, caminhos, "BRL", "2024-04-20"); });
-  while (ler(pasta_ / ARQUIVO_CARTEIRA) == antes) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (ler(pasta_ / ARQUIVO_CARTEIRA) == antes && std::chrono::steady_clock::now() < limite)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_NE(ler(pasta_ / ARQUIVO_CARTEIRA), antes) << "the import never saved";
 
   std::atomic<bool> entrou{false};
   Carteira vista;
