@@ -219,10 +219,12 @@ TEST_F(DeteccaoTest, MesmaCobrancaExportadaDuasVezes) {
                            {"NETFLIX.COM", -3990, dia(2024, 1, 10)},
                            {"NETFLIX.COM", -3990, dia(2024, 2, 10)},
                            {"PADARIA", -100, dia(2024, 3, 1)},
-                           {"PADARIA", -200, dia(2024, 3, 1)}},  // another amount: another line
+                           {"PADARIA", -200, dia(2024, 3, 1)},  // another amount: another line
+                           {"Açaí da Praça", -1500, dia(2024, 3, 2)},
+                           {"AÇAÍ DA PRAÇA", -1500, dia(2024, 3, 2)}},  // upper-cased beyond ASCII
                           "BRL");
-  EXPECT_EQ(d.lancamentos, 5u);
-  EXPECT_EQ(d.debitos, 4u);
+  EXPECT_EQ(d.lancamentos, 7u);
+  EXPECT_EQ(d.debitos, 5u);
   ASSERT_EQ(d.encontradas.size(), 1u);
   EXPECT_EQ(d.encontradas[0].cobrancas.size(), 2u);
   EXPECT_EQ(d.encontradas[0].cobrancas[0].descricao, "netflix.com");  // trimmed, case kept
