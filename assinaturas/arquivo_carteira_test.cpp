@@ -178,23 +178,30 @@ TEST_F(ArquivoCarteira, ListaQueNaoPodeSerLidaNaoESubstituida) {
   EXPECT_TRUE(fs::is_symlink(arquivo(ARQUIVO_CARTEIRA)));
 }
 
-// A FIFO or a device in the list's place: loading must neither block nor read for ever, and the
-// save must not replace what it could not keep as the previous copy.
+// A folder, a FIFO or a device in the list's place: loading must neither block nor read for ever,
+// and the save must not replace what it could not keep as the previous copy.
 TEST_F(ArquivoCarteira, ListaQueNaoEArquivoComumNaoTravaNemESubstituida) {
+  struct Caso {
+    const char* tipo;
+    void (*criar)(const fs::path&);
+    const char* erro;
+  };
+  const Caso casos[] = {
+      {"pasta", [](const fs::path& p) { fs::create_directories(p); }, "Is a directory (os error 21)"},
+      {"fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "Invalid argument (os error 22)"},
+      {"dispositivo", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, "Invalid argument (os error 22)"},
+  };
   ::alarm(20);  // a load that blocks ends the test instead of hanging it
-  for (const char* tipo : {"fifo", "dispositivo"}) {
+  for (const Caso& c : casos) {
     fs::create_directories(pasta_);
-    if (tipo == std::string_view("fifo"))
-      ASSERT_EQ(::mkfifo(arquivo(ARQUIVO_CARTEIRA).c_str(), 0600), 0);
-    else
-      fs::create_symlink("/dev/zero", arquivo(ARQUIVO_CARTEIRA));
-    EXPECT_EQ(carregar(pasta_), Carteira{}) << tipo;
-    EXPECT_FALSE(fs::exists(arquivo(ARQUIVO_COM_ERRO))) << tipo;
+    c.criar(arquivo(ARQUIVO_CARTEIRA));
+    EXPECT_EQ(carregar(pasta_), Carteira{}) << c.tipo;
+    EXPECT_FALSE(fs::exists(arquivo(ARQUIVO_COM_ERRO))) << c.tipo;
 
     auto falha = gravar(com_uma("nova"), pasta_);
-    ASSERT_FALSE(falha) << tipo;
-    EXPECT_EQ(falha.error(), "Invalid argument (os error 22)") << tipo;
-    EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(arquivo(ARQUIVO_CARTEIRA)))) << tipo;
+    ASSERT_FALSE(falha) << c.tipo;
+    EXPECT_EQ(falha.error(), c.erro) << c.tipo;
+    EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(arquivo(ARQUIVO_CARTEIRA)))) << c.tipo;
     fs::remove_all(pasta_);
   }
   ::alarm(0);
