@@ -385,3 +385,26 @@ TEST_F(Comandos, ImportarEGuardarEncontradas) {
 }
 
 }  // namespace
+
+#include <future>
+
+#include "app/plataforma/trava_entre_processos.h"
+
+namespace {
+
+// Another running copy holds the list: the change waits for it instead of interleaving.
+TEST_F(Comandos, MudancaEsperaOutraCopiaQueSeguraALista) {
+  lumora::teste::Variavel runtime("XDG_RUNTIME_DIR", ambiente["XDG_RUNTIME_DIR"]);
+  std::future<std::vector<json>> resposta;
+  {
+    lumora::plataforma::TravaEntreProcessos outra_copia(dados());
+    ASSERT_TRUE(outra_copia.tomada());
+    resposta = std::async(std::launch::async, [&] { return chamar(std::vector<std::string>{salvar(netflix())}); });
+    EXPECT_EQ(resposta.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
+    EXPECT_FALSE(std::filesystem::exists(carteira()));
+  }
+  EXPECT_TRUE(resposta.get().at(0)["ok"].get<bool>());
+  EXPECT_TRUE(std::filesystem::exists(carteira()));
+}
+
+}  // namespace
