@@ -30,11 +30,8 @@ fuzz: deps
 
 # Builds the program alone and runs its start steps (the window is not built yet).
 run: configure
-	@if grep -q 'build app/lumora-subscriptions:' $(BUILD)/build.ninja; then \
-	  cmake --build $(BUILD) -j $(JOBS) --target lumora-subscriptions && $(BUILD)/app/lumora-subscriptions; \
-	else \
-	  cmake --build $(BUILD) -j $(JOBS) && echo "The engine is built; the program waits for its last engine modules."; \
-	fi
+	@cmake --build $(BUILD) -j $(JOBS) --target lumora-subscriptions
+	@$(BUILD)/app/lumora-subscriptions
 
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do [ -x "$$b" ] && "$$b"; done; true
