@@ -34,7 +34,7 @@ run: configure
 	@$(BUILD)/app/lumora-subscriptions
 
 bench: build
-	@for b in $(BUILD)/bench/*_bench; do [ -x "$$b" ] && "$$b"; done; true
+	@for b in $(BUILD)/bench/*_bench $(BUILD)/app/*_bench; do [ -x "$$b" ] && "$$b"; done; true
 
 clean:
 	rm -rf $(BUILD)
