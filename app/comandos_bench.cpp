@@ -53,26 +53,26 @@ void chamar(Compartilhado& compartilhado, const char* comando, std::string_view 
   if (!ok) state.SkipWithError("the command failed");
 }
 
-void BM_ver(benchmark::State& state) {
+// A running program's shared state over a stored list of `quantas` subscriptions.
+struct Programa {
   Ambiente ambiente;
-  gravar_lista(static_cast<std::size_t>(state.range(0)));
   assinaturas::Estado estado;
   Abertura abertura;
   ExecutorDeTarefas tarefas;
   Compartilhado compartilhado{estado, abertura, tarefas, "/opt/lumora"};
-  for (auto _ : state) chamar(compartilhado, "ver", R"({"hoje":"2024-03-05"})", state);
+  explicit Programa(std::size_t quantas) { gravar_lista(quantas); }
+};
+
+void BM_ver(benchmark::State& state) {
+  Programa programa(static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) chamar(programa.compartilhado, "ver", R"({"hoje":"2024-03-05"})", state);
 }
 BENCHMARK(BM_ver)->Arg(20)->Arg(500)->Unit(benchmark::kMillisecond);
 
 void BM_salvar(benchmark::State& state) {
-  Ambiente ambiente;
-  gravar_lista(static_cast<std::size_t>(state.range(0)));
-  assinaturas::Estado estado;
-  Abertura abertura;
-  ExecutorDeTarefas tarefas;
-  Compartilhado compartilhado{estado, abertura, tarefas, "/opt/lumora"};
+  Programa programa(static_cast<std::size_t>(state.range(0)));
   for (auto _ : state)
-    chamar(compartilhado, "salvar",
+    chamar(programa.compartilhado, "salvar",
            R"({"assinatura":{"id":1,"nome":"Netflix","categoria":"video","valor":3990,"moeda":"BRL",)"
            R"("periodo":"mensal","proxima":"2024-03-10","situacao":{"tipo":"ativa"}},"hoje":"2024-03-05"})",
            state);
