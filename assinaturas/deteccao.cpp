@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "assinaturas/comerciante.h"
 #include "assinaturas/paralelo.h"
@@ -39,11 +40,13 @@ std::vector<std::string_view> palavras_entre_brancos(std::string_view texto) {
   return palavras;
 }
 
-// A line can only be dropped when it holds one of these (every word of a pair needs the first).
-constexpr std::array<std::string_view, 19> PALAVRAS_QUE_EXCLUEM = {
-    "FATURA",    "SALDO",   "IOF",     "ESTORNO", "SAQUE",    "JUROS",    "MULTA",
-    "RENDIMENTO", "RENDIMENTOS", "APLICACAO", "RESGATE", "SALARIO", "CDB", "POUPANCA",
-    "ENCARGOS",  "REFUND",  "CASHBACK", "INVOICE", "TRANSFERENCIA"};
+// A line can only be dropped when it holds one of these: the words, and the first of each pair.
+constexpr auto PALAVRAS_QUE_EXCLUEM = [] {
+  std::array<std::string_view, PALAVRAS_NAO_ASSINATURA.size() + PARES_NAO_ASSINATURA.size()> palavras{};
+  const auto fim = std::ranges::copy(PALAVRAS_NAO_ASSINATURA, palavras.begin()).out;
+  std::ranges::transform(PARES_NAO_ASSINATURA, fim, [](const auto& par) { return par.first; });
+  return palavras;
+}();
 
 // Invoice payments, fees, interest, transfers between accounts, refunds...
 bool nao_eh_assinatura(std::string_view descricao) {

@@ -154,9 +154,13 @@ TEST_F(DeteccaoTest, GrupoParceladoPrecisaDeOitentaPorCentoEmOrdem) {
 TEST_F(DeteccaoTest, CobrancaUnicaSoComPalavraDeAssinatura) {
   const auto d = detectar({{"CURSO CULINARIA MENSALIDADE", -8900, dia(2024, 2, 7)},
                            {"PADARIA CENTRAL", -1250, dia(2024, 2, 8)},
-                           {"DISNEY PLUS", -4390, dia(2024, 2, 9)}},
+                           {"DISNEY PLUS", -4390, dia(2024, 2, 9)},
+                           {"clube do livro assinatura", -3000, dia(2024, 2, 10)},
+                           {"Escola Música mensalidade", -20000, dia(2024, 2, 11)},
+                           {"LOJA ASSINATURAS", -2000, dia(2024, 2, 12)}},  // a plural is no such word
                           "BRL");
-  ASSERT_EQ(ids(d), (std::vector<std::string>{"CURSO CULINARIA#0", "disney#0"}));
+  ASSERT_EQ(ids(d), (std::vector<std::string>{"ESCOLA MUSICA#0", "CURSO CULINARIA#0", "disney#0",
+                                              "CLUBE LIVRO#0"}));
   for (const Encontrada& e : d.encontradas) {
     EXPECT_EQ(e.periodo, Periodo::mensal);
     EXPECT_FALSE(e.periodo_certo);
