@@ -7,6 +7,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
@@ -111,6 +112,44 @@ std::expected<std::string, int> ler_arquivo(const std::filesystem::path& caminho
     if (n == 0) return conteudo;
     conteudo.append(bloco, static_cast<std::size_t>(n));
   }
+}
+
+std::expected<std::string, ErroLeitura> ler_arquivo_limitado(const std::filesystem::path& caminho,
+                                                             std::size_t limite) {
+  auto grande_demais = [] { return std::unexpected(ErroLeitura{true, {}}); };
+  auto falha = [](int codigo) { return std::unexpected(ErroLeitura{false, texto_erro_so(codigo)}); };
+  auto recusar_tipo = [&](mode_t modo) { return falha(S_ISDIR(modo) ? EISDIR : EINVAL); };
+
+  struct stat info {};
+  if (::stat(caminho.c_str(), &info) == 0) {
+    if (static_cast<uintmax_t>(info.st_size) > limite) return grande_demais();
+    if (!S_ISREG(info.st_mode)) return recusar_tipo(info.st_mode);
+  }
+  // Non-blocking, so that a file swapped for a FIFO after the check cannot hang the open.
+  Descritor d(::open(caminho.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  if (d.fd() < 0) return falha(errno);
+  if (::fstat(d.fd(), &info) != 0) return falha(errno);
+  if (!S_ISREG(info.st_mode)) return recusar_tipo(info.st_mode);
+
+  // One byte past the limit is enough to know the file is too large, whatever it grows to.
+  std::string dados;
+  dados.resize(std::min<std::size_t>(static_cast<std::size_t>(info.st_size), limite) + 1);
+  std::size_t lidos = 0;
+  while (true) {
+    if (lidos == dados.size()) {
+      if (lidos > limite) return grande_demais();
+      dados.resize(std::min(limite + 1, std::max<std::size_t>(dados.size() * 2, 4096)));
+    }
+    ssize_t n = ::read(d.fd(), dados.data() + lidos, dados.size() - lidos);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return falha(errno);
+    }
+    if (n == 0) break;
+    lidos += static_cast<std::size_t>(n);
+  }
+  dados.resize(lidos);
+  return dados;
 }
 
 std::expected<void, std::string> gravar_arquivo_duravel(const std::filesystem::path& caminho,

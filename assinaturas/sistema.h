@@ -27,6 +27,18 @@ std::optional<std::string> variavel_de_ambiente(const char* nome);
 // so that callers can tell a missing file from one that cannot be read.
 std::expected<std::string, int> ler_arquivo(const std::filesystem::path& caminho);
 
+// Why a bounded read gave no content: the file holds more than the limit (whatever its metadata
+// said), or the operating system's error text.
+struct ErroLeitura {
+  bool grande_demais = false;
+  std::string texto;
+};
+// Reads a whole regular file of at most `limite` bytes: a file whose metadata is over the limit is
+// not opened, and at most limite + 1 bytes are ever read. A folder, a FIFO or a device is refused
+// without reading (a FIFO would block for ever).
+std::expected<std::string, ErroLeitura> ler_arquivo_limitado(const std::filesystem::path& caminho,
+                                                             std::size_t limite);
+
 // Writes the whole file (created or truncated), checks every write, flushes it to disk and closes
 // it; the error is the operating system's text.
 std::expected<void, std::string> gravar_arquivo_duravel(const std::filesystem::path& caminho,

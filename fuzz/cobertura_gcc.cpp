@@ -20,6 +20,7 @@ extern "C" __attribute__((no_sanitize_address, no_sanitize_coverage)) void __wra
   contadores[(pc ^ (pc >> 16)) & 0xffff]++;
 }
 
-// g++ also reports floating-point comparisons, which libFuzzer has no hooks for: ignored.
+// g++ also traces floating-point comparisons, which libFuzzer does not take: they carry no hint
+// worth learning from here, so they are dropped.
 extern "C" __attribute__((no_sanitize_coverage)) void __sanitizer_cov_trace_cmpf(float, float) {}
 extern "C" __attribute__((no_sanitize_coverage)) void __sanitizer_cov_trace_cmpd(double, double) {}

@@ -230,7 +230,7 @@ carta-estorno-texto =
 carta-contestacao-assunto = Reclamación de cargos con tarjeta: { $servico }
 carta-contestacao-cancelada = La suscripción se canceló el { $data }{ $protocolo }, antes de estos cargos.
 carta-contestacao-texto =
-    Hola:
+    Estimados señores:
 
     Quiero reclamar los cargos siguientes, realizados en mi tarjeta { $cartao } por el comercio { $servico }:
 

@@ -1,0 +1,77 @@
+#include "assinaturas/busca_ascii.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace assinaturas {
+
+namespace {
+
+bool eh_letra(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// The byte to look for with memchr: a non-letter when the pattern has one (one case only),
+// else its rarest letter in ordinary text.
+std::size_t indice_ancora(std::string_view padrao) {
+  for (std::size_t i = 0; i < padrao.size(); ++i)
+    if (!eh_letra(padrao[i])) return i;
+  constexpr std::string_view frequencia = "ETAOINSRHLDCUMFPGWYBVKXJQZ";
+  std::size_t melhor = 0, posto_melhor = 0;
+  for (std::size_t i = 0; i < padrao.size(); ++i) {
+    std::size_t posto = frequencia.find(maiuscula_ascii(padrao[i]));
+    if (posto != std::string_view::npos && posto > posto_melhor) melhor = i, posto_melhor = posto;
+  }
+  return melhor;
+}
+
+// Successive positions of a byte in either case, each found with memchr and kept until passed.
+class Ancora {
+ public:
+  Ancora(std::string_view texto, char c)
+      : texto_(texto), maiuscula_(maiuscula_ascii(c)), minuscula_(eh_letra(c) ? static_cast<char>(maiuscula_ | 0x20) : c) {}
+
+  std::size_t proxima(std::size_t de) {
+    atualizar(pos_maiuscula_, maiuscula_, de);
+    if (minuscula_ == maiuscula_) return pos_maiuscula_;
+    atualizar(pos_minuscula_, minuscula_, de);
+    return std::min(pos_maiuscula_, pos_minuscula_);
+  }
+
+ private:
+  void atualizar(std::size_t& pos, char c, std::size_t de) {
+    if (pos != INICIO && pos >= de) return;  // npos, once found, stays: nothing further
+    if (de >= texto_.size()) {
+      pos = std::string_view::npos;
+      return;
+    }
+    const void* achado = std::memchr(texto_.data() + de, c, texto_.size() - de);
+    pos = achado ? static_cast<std::size_t>(static_cast<const char*>(achado) - texto_.data()) : std::string_view::npos;
+  }
+
+  static constexpr std::size_t INICIO = std::string_view::npos - 1;
+  std::string_view texto_;
+  char maiuscula_, minuscula_;
+  std::size_t pos_maiuscula_ = INICIO, pos_minuscula_ = INICIO;
+};
+
+}  // namespace
+
+bool combina_sem_caixa(std::string_view texto, std::size_t pos, std::string_view padrao) {
+  if (pos > texto.size() || texto.size() - pos < padrao.size()) return false;
+  for (std::size_t i = 0; i < padrao.size(); ++i)
+    if (maiuscula_ascii(texto[pos + i]) != padrao[i]) return false;
+  return true;
+}
+
+std::size_t buscar_sem_caixa(std::string_view texto, std::string_view padrao, std::size_t inicio) {
+  if (padrao.empty()) return inicio <= texto.size() ? inicio : std::string_view::npos;
+  const std::size_t k = indice_ancora(padrao);
+  Ancora ancora(texto, padrao[k]);
+  for (std::size_t de = inicio + k;;) {
+    std::size_t achado = ancora.proxima(de);
+    if (achado == std::string_view::npos) return std::string_view::npos;
+    if (combina_sem_caixa(texto, achado - k, padrao)) return achado - k;
+    de = achado + 1;
+  }
+}
+
+}  // namespace assinaturas

@@ -1,0 +1,499 @@
+#include "assinaturas/csv.h"
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+
+#include "assinaturas/busca_ascii.h"
+#include "assinaturas/comerciante.h"
+#include "assinaturas/unicode.h"
+
+namespace assinaturas {
+
+const std::array<std::string_view, 25> CABECALHOS_DATA = {
+    "data", "date", "fecha", "datum", "dt", "data lancamento", "data da compra", "data do lancamento",
+    "data movimento", "data mov", "posted date", "transaction date", "posting date", "date operation",
+    "date de l operation", "buchungstag", "valutadatum", "data operazione", "data contabile",
+    "fecha operacion", "fecha valor", "data valor", "取引日", "日付", "利用日"};
+
+const std::array<std::string_view, 17> CABECALHOS_VALOR = {
+    "valor", "amount", "importe", "monto", "betrag", "montant", "importo", "value", "valor r",
+    "valor rs", "valor em r", "valor brl", "valor final", "amount brl", "amount usd", "金額", "利用金額"};
+
+const std::array<std::string_view, 16> CABECALHOS_DEBITO = {
+    "debito", "debit", "debits", "saida", "saidas", "withdrawal", "withdrawals", "cargo",
+    "cargos", "soll", "uscite", "addebiti", "money out", "paid out", "出金", "支払金額"};
+
+const std::array<std::string_view, 15> CABECALHOS_CREDITO = {
+    "credito", "credit", "credits", "entrada", "entradas", "deposit", "deposits", "abono",
+    "abonos", "haben", "entrate", "accrediti", "money in", "paid in", "入金"};
+
+const std::array<std::string_view, 31> CABECALHOS_DESCRICAO = {
+    "descricao", "description", "historico", "lancamento", "title", "titulo", "estabelecimento",
+    "memo", "detalhes", "details", "concepto", "descripcion", "payee", "merchant", "libelle",
+    "libelle operation", "beschreibung", "verwendungszweck", "buchungstext", "descrizione", "causale",
+    "nome", "name", "movimento", "movimentacao", "identificacao", "detalhe", "comercio", "利用店名",
+    "摘要", "内容"};
+
+namespace {
+
+constexpr std::size_t AMOSTRA_DO_DELIMITADOR = 30;
+constexpr std::size_t LINHAS_DO_CABECALHO = 20;
+constexpr std::size_t CELULAS_MINIMAS_SEM_CABECALHO = 3;
+constexpr char DELIMITADORES[] = {';', '\t', ',', '|'};
+constexpr std::size_t SEM_LIMITE = static_cast<std::size_t>(-1);
+
+bool eh_espaco_ascii(unsigned char c) { return c == ' ' || (c >= 0x09 && c <= 0x0D); }
+
+bool eh_ascii(std::string_view texto) {
+  for (char c : texto)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
+std::string_view aparar_celula(std::string_view celula) {
+  if (celula.empty()) return celula;
+  auto a = static_cast<unsigned char>(celula.front()), z = static_cast<unsigned char>(celula.back());
+  if (a < 0x80 && z < 0x80 && !eh_espaco_ascii(a) && !eh_espaco_ascii(z)) return celula;
+  return unicode::aparar(celula);
+}
+
+// The lines of a text: split at line feeds, a carriage return before the line feed dropped; nothing
+// follows a final line feed. A text without any line feed but with carriage returns (the old Mac
+// line end, still written by some spreadsheet exports) is split at its carriage returns.
+class Linhas {
+ public:
+  explicit Linhas(std::string_view texto)
+      : texto_(texto), fim_de_linha_(texto.find('\n') == std::string_view::npos ? '\r' : '\n') {}
+
+  bool proxima(std::string_view& linha) {
+    if (pos_ >= texto_.size()) return false;
+    const void* achado = std::memchr(texto_.data() + pos_, fim_de_linha_, texto_.size() - pos_);
+    const std::size_t fim =
+        achado ? static_cast<std::size_t>(static_cast<const char*>(achado) - texto_.data()) : texto_.size();
+    linha = texto_.substr(pos_, fim - pos_);
+    if (achado && linha.ends_with('\r')) linha.remove_suffix(1);
+    pos_ = fim + 1;
+    return true;
+  }
+
+ private:
+  std::string_view texto_;
+  char fim_de_linha_;
+  std::size_t pos_ = 0;
+};
+
+// The cells of one line, kept between lines so that splitting a file allocates almost nothing:
+// a cell is a view of the line, or of the arena when quotes had to be taken out of it.
+class Celulas {
+ public:
+  void dividir(std::string_view linha, char delimitador, std::size_t maximo = SEM_LIMITE) {
+    celulas_.clear();
+    arena_.clear();
+    arena_.reserve(linha.size());  // never outgrown: views into it stay valid
+    std::size_t i = 0;
+    while (true) {
+      const std::size_t inicio = i;
+      while (i < linha.size() && linha[i] != delimitador && linha[i] != '"') ++i;
+      if (i < linha.size() && linha[i] == '"') i = com_aspas(linha, inicio, i, delimitador);
+      else celulas_.push_back(aparar_celula(linha.substr(inicio, i - inicio)));
+      if (i >= linha.size() || celulas_.size() == maximo) return;
+      ++i;  // the delimiter
+    }
+  }
+
+  std::size_t size() const { return celulas_.size(); }
+  std::string_view operator[](std::size_t i) const { return celulas_[i]; }
+  std::string_view ou_vazia(std::size_t i) const { return i < celulas_.size() ? celulas_[i] : std::string_view{}; }
+  std::optional<std::string_view> se_houver(std::optional<std::size_t> i) const {
+    if (!i || *i >= celulas_.size()) return std::nullopt;
+    return celulas_[*i];
+  }
+  bool todas_vazias() const {
+    return std::all_of(celulas_.begin(), celulas_.end(), [](std::string_view c) { return c.empty(); });
+  }
+
+ private:
+  // A cell that holds a double quote, from `inicio`; `i` is the first quote. Returns where it ends.
+  std::size_t com_aspas(std::string_view linha, std::size_t inicio, std::size_t i, char delimitador) {
+    const std::size_t comeco = arena_.size();
+    arena_.append(linha.substr(inicio, i - inicio));
+    bool entre_aspas = false;
+    for (; i < linha.size(); ++i) {
+      const char c = linha[i];
+      if (c == '"') {
+        if (entre_aspas && i + 1 < linha.size() && linha[i + 1] == '"') arena_.push_back(linha[++i]);
+        else entre_aspas = !entre_aspas;
+      } else if (c == delimitador && !entre_aspas) {
+        break;
+      } else {
+        arena_.push_back(c);
+      }
+    }
+    celulas_.push_back(aparar_celula(std::string_view(arena_).substr(comeco)));
+    return i;
+  }
+
+  std::vector<std::string_view> celulas_;
+  std::string arena_;
+};
+
+// ---- delimiter ----
+
+bool linha_em_branco(std::string_view linha) { return aparar_celula(linha).empty(); }
+
+std::size_t pontuacao(const std::vector<std::string_view>& amostra, char delimitador) {
+  Celulas celulas;
+  std::vector<std::size_t> linhas_por_quantidade;
+  for (std::string_view linha : amostra) {
+    celulas.dividir(linha, delimitador);
+    if (celulas.size() < 2) continue;
+    if (linhas_por_quantidade.size() <= celulas.size()) linhas_por_quantidade.resize(celulas.size() + 1);
+    ++linhas_por_quantidade[celulas.size()];
+  }
+  return linhas_por_quantidade.empty() ? 0 : *std::max_element(linhas_por_quantidade.begin(), linhas_por_quantidade.end());
+}
+
+// The candidate that gives the largest number of lines with one same cell count, among the first
+// lines that are not blank; the earlier candidate on a tie.
+char escolher_delimitador(std::string_view texto) {
+  std::vector<std::string_view> amostra;
+  Linhas linhas(texto);
+  for (std::string_view linha; amostra.size() < AMOSTRA_DO_DELIMITADOR && linhas.proxima(linha);)
+    if (!linha_em_branco(linha)) amostra.push_back(linha);
+  char melhor = DELIMITADORES[0];
+  std::size_t melhor_pontuacao = 0;
+  for (char delimitador : DELIMITADORES) {
+    std::size_t p = pontuacao(amostra, delimitador);
+    if (p > melhor_pontuacao) melhor = delimitador, melhor_pontuacao = p;
+  }
+  return melhor;
+}
+
+// ---- columns ----
+
+struct Colunas {
+  std::size_t data = 0;
+  std::size_t descricao = 0;
+  std::optional<std::size_t> valor;  // without it, the amount comes from debit and credit
+  std::optional<std::size_t> debito;
+  std::optional<std::size_t> credito;
+};
+
+struct Plano {
+  Colunas colunas;
+  std::size_t primeira_linha = 0;  // the first data row
+  bool com_cabecalho = false;
+  bool datas_em_ingles = false;    // ties in the date order go month-first
+  bool cartao_pelo_cabecalho = false;
+};
+
+bool contem(std::string_view texto, std::string_view parte) { return texto.find(parte) != std::string_view::npos; }
+
+// A column named as a date ("value date") is never the amount column, though "value" is an alias.
+bool nomeia_data(std::string_view celula) {
+  for (std::size_t pos = 0; pos <= celula.size();) {
+    std::size_t fim = std::min(celula.find(' ', pos), celula.size());
+    std::string_view palavra = celula.substr(pos, fim - pos);
+    if (palavra == "date" || palavra == "data" || palavra == "datum" || palavra == "fecha") return true;
+    pos = fim + 1;
+  }
+  return false;
+}
+
+bool celula_de_saldo(std::string_view celula) {
+  for (std::string_view inicio : {"saldo", "balance", "solde", "kontostand", "残高"})
+    if (celula.starts_with(inicio)) return true;
+  return false;
+}
+
+template <typename Teste>
+std::optional<std::size_t> primeira(const std::vector<std::string>& celulas, Teste teste) {
+  for (std::size_t i = 0; i < celulas.size(); ++i)
+    if (teste(i, celulas[i])) return i;
+  return std::nullopt;
+}
+
+std::optional<Plano> plano_do_cabecalho(const std::vector<std::string>& celulas) {
+  Colunas c;
+  auto data = primeira(celulas, [](std::size_t, std::string_view s) {
+    return cabecalho_combina(s, CABECALHOS_DATA) || (s.starts_with("data ") && !contem(s, "valor"));
+  });
+  if (!data) return std::nullopt;
+  c.data = *data;
+  c.valor = primeira(celulas, [&](std::size_t i, std::string_view s) {
+    if (i == c.data || celula_de_saldo(s) || nomeia_data(s)) return false;
+    return (cabecalho_combina(s, CABECALHOS_VALOR) && !contem(s, "dolar") && !contem(s, "usd")) ||
+           (s.starts_with("valor") && !contem(s, "dolar"));
+  });
+  c.debito = primeira(celulas, [](std::size_t, std::string_view s) { return cabecalho_combina(s, CABECALHOS_DEBITO); });
+  c.credito = primeira(celulas, [](std::size_t, std::string_view s) { return cabecalho_combina(s, CABECALHOS_CREDITO); });
+  auto livre = [&](std::size_t i) { return i != c.data && i != c.valor && i != c.debito && i != c.credito; };
+  auto descricao = primeira(celulas, [&](std::size_t i, std::string_view s) {
+    return livre(i) && cabecalho_combina(s, CABECALHOS_DESCRICAO);
+  });
+  if (!descricao)
+    descricao = primeira(celulas, [&](std::size_t i, std::string_view s) { return livre(i) && !celula_de_saldo(s); });
+  if (!descricao || (!c.valor && !c.debito)) return std::nullopt;
+  c.descricao = *descricao;
+
+  Plano plano;
+  plano.colunas = c;
+  plano.com_cabecalho = true;
+  auto tem_celula = [&](auto teste) { return std::any_of(celulas.begin(), celulas.end(), teste); };
+  plano.datas_em_ingles =
+      tem_celula([](std::string_view s) {
+        return s == "date" || s == "posted date" || s == "posting date" || s == "transaction date";
+      }) &&
+      !tem_celula([](std::string_view s) { return contem(s, "operation"); });
+  plano.cartao_pelo_cabecalho = tem_celula([](std::string_view s) { return s == "estabelecimento" || s == "title"; });
+  return plano;
+}
+
+std::optional<Plano> achar_cabecalho(std::string_view texto, char delimitador) {
+  Linhas linhas(texto);
+  Celulas celulas;
+  std::string_view linha;
+  for (std::size_t indice = 0; indice < LINHAS_DO_CABECALHO && linhas.proxima(linha); ++indice) {
+    celulas.dividir(linha, delimitador);
+    std::vector<std::string> normalizadas;
+    for (std::size_t i = 0; i < celulas.size(); ++i) normalizadas.push_back(normalizar_cabecalho(celulas[i]));
+    if (auto plano = plano_do_cabecalho(normalizadas)) {
+      plano->primeira_linha = indice + 1;
+      return plano;
+    }
+  }
+  return std::nullopt;
+}
+
+// What the values of one column index show, over the rows of at least three cells.
+struct PerfilDaColuna {
+  uint64_t preenchidas = 0;
+  uint64_t datas = 0;
+  uint64_t valores = 0;
+  uint64_t bytes_de_texto = 0;  // of the cells that are not amounts
+  // The last cell seen and what it was: dates and amounts repeat from row to row.
+  std::string ultima;
+  bool ultima_data = false, ultima_valor = false, ultima_vista = false;
+
+  void contar(std::string_view celula) {
+    if (!ultima_vista || celula != ultima) {
+      ultima.assign(celula);
+      ultima_data = !celula.empty() && data_em_qualquer_ordem(celula);
+      ultima_valor = interpretar_valor(celula).has_value();
+      ultima_vista = true;
+    }
+    if (!celula.empty()) ++preenchidas;
+    if (ultima_data) ++datas;
+    if (ultima_valor) ++valores;
+    else bytes_de_texto += celula.size();
+  }
+  // At least 80 % of the filled cells.
+  bool maioria(uint64_t quantos) const { return preenchidas > 0 && 5 * quantos >= 4 * preenchidas; }
+};
+
+// Without a header: the date column, then the amount column, then the column with the most text.
+// Every cell is looked at once.
+std::optional<Plano> inferir_colunas(std::string_view texto, char delimitador) {
+  std::vector<PerfilDaColuna> perfis;
+  Linhas linhas(texto);
+  Celulas celulas;
+  bool alguma = false;
+  for (std::string_view linha; linhas.proxima(linha);) {
+    celulas.dividir(linha, delimitador);
+    if (celulas.size() < CELULAS_MINIMAS_SEM_CABECALHO) continue;
+    alguma = true;
+    if (perfis.size() < celulas.size()) perfis.resize(celulas.size());
+    for (std::size_t i = 0; i < celulas.size(); ++i) perfis[i].contar(celulas[i]);
+  }
+  if (!alguma) return std::nullopt;
+
+  Plano plano;
+  std::optional<std::size_t> data, valor, descricao;
+  for (std::size_t i = 0; i < perfis.size() && !data; ++i)
+    if (perfis[i].maioria(perfis[i].datas)) data = i;
+  if (!data) return std::nullopt;
+  for (std::size_t i = 0; i < perfis.size() && !valor; ++i)
+    if (i != *data && perfis[i].maioria(perfis[i].valores)) valor = i;
+  if (!valor) return std::nullopt;
+  for (std::size_t i = 0; i < perfis.size(); ++i)
+    if (i != *data && i != *valor && (!descricao || perfis[i].bytes_de_texto >= perfis[*descricao].bytes_de_texto))
+      descricao = i;
+  if (!descricao) return std::nullopt;
+  plano.colunas.data = *data;
+  plano.colunas.valor = valor;
+  plano.colunas.descricao = *descricao;
+  return plano;
+}
+
+// ---- date order ----
+
+// interpretar_data in the three orders, remembered for the last text (a statement lists many
+// entries of one day in a row).
+class DatasDaCelula {
+ public:
+  const std::array<std::optional<Data>, 3>& ler(std::string_view celula) {
+    if (!visto_ || celula != texto_) {
+      texto_.assign(celula);
+      for (OrdemData ordem : {OrdemData::DiaMesAno, OrdemData::AnoMesDia, OrdemData::MesDiaAno})
+        dias_[static_cast<std::size_t>(ordem)] = interpretar_data(celula, ordem);
+      visto_ = true;
+    }
+    return dias_;
+  }
+
+ private:
+  std::string texto_;
+  std::array<std::optional<Data>, 3> dias_;
+  bool visto_ = false;
+};
+
+template <typename Funcao>
+void para_cada_linha_de_dados(std::string_view texto, const Plano& plano, Funcao funcao) {
+  Linhas linhas(texto);
+  std::string_view linha;
+  for (std::size_t i = 0; i < plano.primeira_linha && linhas.proxima(linha); ++i) {
+  }
+  while (linhas.proxima(linha)) funcao(linha);
+}
+
+struct OrdemEscolhida {
+  OrdemData ordem;
+  uint64_t datas;  // the date cells that read in that order: at most this many entries
+};
+
+OrdemEscolhida ordem_das_datas(std::string_view texto, char delimitador, const Plano& plano) {
+  std::array<uint64_t, 3> lidas{};
+  Celulas celulas;
+  DatasDaCelula datas;
+  const std::size_t coluna = plano.colunas.data;
+  para_cada_linha_de_dados(texto, plano, [&](std::string_view linha) {
+    celulas.dividir(linha, delimitador, coluna + 1);
+    std::string_view celula = celulas.ou_vazia(coluna);
+    if (celula.empty()) return;
+    const auto& dias = datas.ler(celula);
+    for (std::size_t k = 0; k < 3; ++k) lidas[k] += dias[k].has_value();
+  });
+  const uint64_t d = lidas[static_cast<std::size_t>(OrdemData::DiaMesAno)];
+  const uint64_t a = lidas[static_cast<std::size_t>(OrdemData::AnoMesDia)];
+  const uint64_t m = lidas[static_cast<std::size_t>(OrdemData::MesDiaAno)];
+  if (a > d && a > m) return {OrdemData::AnoMesDia, a};
+  if (m > d || (m == d && plano.datas_em_ingles)) return {OrdemData::MesDiaAno, m};
+  return {OrdemData::DiaMesAno, d};
+}
+
+// ---- rows ----
+
+std::optional<std::string> moeda_pelas_marcas(std::string_view celula) {
+  std::string maiusculas;
+  std::string_view texto = celula;
+  if (!eh_ascii(celula)) texto = maiusculas = unicode::maiusculas(celula);
+  auto tem = [&](std::string_view marca) { return buscar_sem_caixa(texto, marca) != std::string_view::npos; };
+  if (tem("R$") || tem("BRL")) return "BRL";
+  if (tem("US$") || tem("USD")) return "USD";
+  if (tem("€") || tem("EUR")) return "EUR";
+  return std::nullopt;
+}
+
+std::optional<Centavos> valor_da_linha(const Celulas& celulas, const Colunas& colunas) {
+  auto ler = [&](std::optional<std::size_t> coluna) -> std::optional<Centavos> {
+    auto celula = celulas.se_houver(coluna);
+    return celula ? interpretar_valor(*celula) : std::nullopt;
+  };
+  if (colunas.valor) return ler(colunas.valor);
+  if (auto debito = ler(colunas.debito); debito && *debito != 0) return -std::abs(*debito);
+  if (auto credito = ler(colunas.credito); credito && *credito != 0) return std::abs(*credito);
+  return std::nullopt;
+}
+
+// More than 60 % positive amounts in a file with one amount column: a card's purchases.
+bool maioria_positiva(const std::vector<Lancamento>& lancamentos) {
+  auto positivos = static_cast<uint64_t>(
+      std::count_if(lancamentos.begin(), lancamentos.end(), [](const Lancamento& l) { return l.valor > 0; }));
+  return 10 * positivos > 6 * static_cast<uint64_t>(lancamentos.size());
+}
+
+ResultadoExtrato ler_linhas(std::string_view texto, char delimitador, const Plano& plano) {
+  const Colunas& colunas = plano.colunas;
+  const OrdemEscolhida ordem = ordem_das_datas(texto, delimitador, plano);
+  Extrato extrato;
+  extrato.formato = FormatoExtrato::csv;
+  extrato.lancamentos.reserve(ordem.datas);
+  Celulas celulas;
+  DatasDaCelula datas;
+  const std::optional<std::size_t> coluna_da_moeda = colunas.valor ? colunas.valor : colunas.debito;
+
+  para_cada_linha_de_dados(texto, plano, [&](std::string_view linha) {
+    celulas.dividir(linha, delimitador);
+    if (celulas.todas_vazias()) return;
+    if (!extrato.moeda)
+      if (auto celula = celulas.se_houver(coluna_da_moeda)) extrato.moeda = moeda_pelas_marcas(*celula);
+    std::optional<Data> data;
+    if (colunas.data < celulas.size()) data = datas.ler(celulas[colunas.data])[static_cast<std::size_t>(ordem.ordem)];
+    std::string_view descricao = celulas.ou_vazia(colunas.descricao);
+    std::optional<Centavos> valor = valor_da_linha(celulas, colunas);
+    if (data && !descricao.empty() && valor)
+      extrato.lancamentos.push_back(Lancamento{std::string(descricao), *valor, *data});
+    else if (data || valor)
+      ++extrato.ignoradas;
+  });
+  if (extrato.lancamentos.empty()) return std::unexpected(erro_extrato::SemLancamentos{});
+
+  extrato.cartao = (colunas.valor && maioria_positiva(extrato.lancamentos)) || plano.cartao_pelo_cabecalho;
+  if (extrato.cartao)
+    for (Lancamento& l : extrato.lancamentos) l.valor = -l.valor;
+  return extrato;
+}
+
+}  // namespace
+
+std::vector<std::string> dividir_linha_csv(std::string_view linha, char delimitador) {
+  Celulas celulas;
+  celulas.dividir(linha, delimitador);
+  std::vector<std::string> saida;
+  saida.reserve(celulas.size());
+  for (std::size_t i = 0; i < celulas.size(); ++i) saida.emplace_back(celulas[i]);
+  return saida;
+}
+
+std::string normalizar_cabecalho(std::string_view celula) {
+  std::string_view t = unicode::aparar(celula);
+  while (!t.empty() && t.front() == '"') t.remove_prefix(1);
+  while (!t.empty() && t.back() == '"') t.remove_suffix(1);
+  const std::string minusculas = unicode::minusculas(dobrar_acentos(t));
+  std::string saida;
+  bool separar = false;
+  for (std::size_t pos = 0; pos < minusculas.size();) {
+    unicode::Escalar e = unicode::ler_escalar(minusculas, pos);
+    if (e.valido && (unicode::eh_alfabetico(e.codigo) || unicode::eh_numerico(e.codigo))) {
+      if (separar && !saida.empty()) saida.push_back(' ');
+      separar = false;
+      saida.append(minusculas, pos, e.tamanho);
+    } else {
+      separar = true;
+    }
+    pos += e.tamanho;
+  }
+  return saida;
+}
+
+bool cabecalho_combina(std::string_view celula, std::span<const std::string_view> tabela) {
+  return std::any_of(tabela.begin(), tabela.end(), [&](std::string_view alias) {
+    return celula.starts_with(alias) && (celula.size() == alias.size() || celula[alias.size()] == ' ');
+  });
+}
+
+bool data_em_qualquer_ordem(std::string_view texto) {
+  return interpretar_data(texto, OrdemData::DiaMesAno) || interpretar_data(texto, OrdemData::MesDiaAno) ||
+         interpretar_data(texto, OrdemData::AnoMesDia);
+}
+
+ResultadoExtrato ler_csv(std::string_view texto) {
+  const char delimitador = escolher_delimitador(texto);
+  std::optional<Plano> plano = achar_cabecalho(texto, delimitador);
+  if (!plano) plano = inferir_colunas(texto, delimitador);
+  if (!plano) return std::unexpected(erro_extrato::SemLancamentos{});
+  return ler_linhas(texto, delimitador, *plano);
+}
+
+}  // namespace assinaturas

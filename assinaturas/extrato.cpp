@@ -1,0 +1,208 @@
+#include "assinaturas/extrato.h"
+
+#include <array>
+#include <cstring>
+
+#include "assinaturas/busca_ascii.h"
+#include "assinaturas/csv.h"
+#include "assinaturas/ofx.h"
+#include "assinaturas/sistema.h"
+#include "assinaturas/unicode.h"
+
+namespace assinaturas {
+
+namespace {
+
+bool eh_branco(unsigned char c) { return c == 0x09 || c == 0x0A || c == 0x0D || c == 0x20; }
+
+bool so_brancos(std::string_view bytes) {
+  for (char c : bytes)
+    if (!eh_branco(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+// Known non-text kinds, by the very first bytes of the file.
+std::optional<std::string_view> tipo_recusado(std::string_view bytes) {
+  struct Assinatura {
+    std::string_view inicio;
+    std::string_view tipo;
+  };
+  static constexpr Assinatura conhecidas[] = {
+      {"%PDF", "pdf"},
+      {"PK\x03\x04", "xlsx"},
+      {"\xD0\xCF\x11\xE0", "xls"},
+      {"\x89PNG", "imagem"},
+      {"\xFF\xD8\xFF", "imagem"},
+  };
+  for (const Assinatura& a : conhecidas)
+    if (bytes.starts_with(a.inicio)) return a.tipo;
+  return std::nullopt;
+}
+
+// One step of a UTF-8 walk: a well-formed sequence, or the maximal ill-formed subpart at `p` (which
+// becomes one U+FFFD in a lossy conversion).
+struct PassoUtf8 {
+  std::size_t tamanho;
+  bool valido;
+};
+
+PassoUtf8 passo_utf8(const unsigned char* p, std::size_t restante) {
+  const unsigned char c = p[0];
+  if (c < 0x80) return {1, true};
+  std::size_t tamanho = 0;
+  unsigned char baixo = 0x80, alto = 0xBF;  // the range of the second byte
+  if (c >= 0xC2 && c <= 0xDF) {
+    tamanho = 2;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    tamanho = 3;
+    if (c == 0xE0) baixo = 0xA0;  // no overlong forms
+    if (c == 0xED) alto = 0x9F;   // no surrogates
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    tamanho = 4;
+    if (c == 0xF0) baixo = 0x90;
+    if (c == 0xF4) alto = 0x8F;  // nothing beyond U+10FFFF
+  } else {
+    return {1, false};
+  }
+  if (restante < 2 || p[1] < baixo || p[1] > alto) return {1, false};
+  for (std::size_t i = 2; i < tamanho; ++i)
+    if (i >= restante || (p[i] & 0xC0) != 0x80) return {i, false};
+  return {tamanho, true};
+}
+
+constexpr uint64_t BITS_ALTOS = 0x8080808080808080ULL;
+
+// The length of the leading well-formed UTF-8 part of the bytes.
+std::size_t prefixo_utf8_valido(std::string_view bytes) {
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  const std::size_t n = bytes.size();
+  std::size_t i = 0;
+  while (i < n) {
+    // Runs of ASCII, eight bytes at a time.
+    uint64_t bloco;
+    while (i + 8 <= n && (std::memcpy(&bloco, p + i, 8), (bloco & BITS_ALTOS) == 0)) i += 8;
+    if (i >= n) break;
+    PassoUtf8 passo = passo_utf8(p + i, n - i);
+    if (!passo.valido) return i;
+    i += passo.tamanho;
+  }
+  return n;
+}
+
+std::string utf8_com_substitutos(std::string_view bytes, std::size_t valido_ate) {
+  std::string saida;
+  saida.reserve(bytes.size() + 16);
+  saida.append(bytes.substr(0, valido_ate));
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  for (std::size_t i = valido_ate; i < bytes.size();) {
+    PassoUtf8 passo = passo_utf8(p + i, bytes.size() - i);
+    if (passo.valido) saida.append(bytes.substr(i, passo.tamanho));
+    else unicode::anexar_utf8(saida, unicode::SUBSTITUTO);
+    i += passo.tamanho;
+  }
+  return saida;
+}
+
+std::string utf16(std::string_view bytes, bool little_endian) {
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  const std::size_t unidades = bytes.size() / 2;  // a last odd byte is dropped
+  auto unidade = [&](std::size_t i) -> char32_t {
+    return little_endian ? p[2 * i] | (p[2 * i + 1] << 8) : (p[2 * i] << 8) | p[2 * i + 1];
+  };
+  std::string saida;
+  saida.reserve(unidades * 3 / 2 + 4);
+  for (std::size_t i = 0; i < unidades; ++i) {
+    char32_t u = unidade(i);
+    if (u >= 0xD800 && u <= 0xDBFF && i + 1 < unidades) {
+      char32_t baixa = unidade(i + 1);
+      if (baixa >= 0xDC00 && baixa <= 0xDFFF) {
+        unicode::anexar_utf8(saida, 0x10000 + ((u - 0xD800) << 10) + (baixa - 0xDC00));
+        ++i;
+        continue;
+      }
+    }
+    // anexar_utf8 writes an unpaired surrogate as U+FFFD; the unit after it is read on its own.
+    unicode::anexar_utf8(saida, u);
+  }
+  return saida;
+}
+
+std::string windows_1252(std::string_view bytes) {
+  // 0x80..0x9F; the five bytes the code page leaves unassigned keep their own value.
+  static constexpr std::array<char16_t, 32> tabela = {
+      0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+      0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+  std::string saida;
+  saida.reserve(bytes.size() + bytes.size() / 8 + 16);
+  for (char c : bytes) {
+    auto b = static_cast<unsigned char>(c);
+    if (b < 0x80) saida.push_back(c);
+    else unicode::anexar_utf8(saida, b < 0xA0 ? tabela[b - 0x80] : b);
+  }
+  return saida;
+}
+
+// The decoded text: a view of the bytes when they are already the text, else of `proprio`.
+std::string_view decodificar(std::string_view bytes, std::string& proprio) {
+  if (bytes.starts_with("\xEF\xBB\xBF")) {
+    std::string_view resto = bytes.substr(3);
+    std::size_t valido = prefixo_utf8_valido(resto);
+    if (valido == resto.size()) return resto;
+    proprio = utf8_com_substitutos(resto, valido);
+    return proprio;
+  }
+  if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
+    proprio = utf16(bytes.substr(2), bytes[0] == '\xFF');
+    return proprio;
+  }
+  if (prefixo_utf8_valido(bytes) == bytes.size()) return bytes;
+  proprio = windows_1252(bytes);
+  return proprio;
+}
+
+// Whether the text names OFX. The upper-casing is the full Unicode one, under which long s (U+017F)
+// and the st ligatures (U+FB05, U+FB06) become ASCII letters; only texts holding them need a copy.
+bool nomeia_ofx(std::string_view texto) {
+  auto procurar = [](std::string_view t, std::size_t (*buscar)(std::string_view, std::string_view, std::size_t)) {
+    for (std::string_view marca : {"<OFX>", "OFXHEADER", "<STMTTRN>"})
+      if (buscar(t, marca, 0) != std::string_view::npos) return true;
+    return false;
+  };
+  if (procurar(texto, buscar_sem_caixa)) return true;
+  const bool tem_letra_especial = texto.find("\xC5\xBF") != std::string_view::npos ||
+                                  texto.find("\xEF\xAC\x85") != std::string_view::npos ||
+                                  texto.find("\xEF\xAC\x86") != std::string_view::npos;
+  if (!tem_letra_especial) return false;
+  return procurar(unicode::maiusculas(texto), [](std::string_view t, std::string_view p, std::size_t i) {
+    return t.find(p, i);
+  });
+}
+
+}  // namespace
+
+std::string decodificar_texto(std::string_view bytes) {
+  std::string proprio;
+  std::string_view texto = decodificar(bytes, proprio);
+  if (texto.data() != proprio.data()) return std::string(texto);
+  return proprio;
+}
+
+ResultadoExtrato ler_extrato(std::string_view bytes) {
+  if (so_brancos(bytes)) return std::unexpected(erro_extrato::Vazio{});
+  if (auto tipo = tipo_recusado(bytes)) return std::unexpected(erro_extrato::Formato{std::string(*tipo)});
+  std::string proprio;
+  std::string_view texto = decodificar(bytes, proprio);
+  return nomeia_ofx(texto) ? ler_ofx(texto) : ler_csv(texto);
+}
+
+ResultadoExtrato ler_arquivo_extrato(const std::filesystem::path& caminho) {
+  auto bytes = sistema::ler_arquivo_limitado(caminho, LIMITE_EXTRATO);
+  if (!bytes) {
+    if (bytes.error().grande_demais) return std::unexpected(erro_extrato::GrandeDemais{});
+    return std::unexpected(erro_extrato::Ilegivel{std::move(bytes.error().texto)});
+  }
+  return ler_extrato(*bytes);
+}
+
+}  // namespace assinaturas

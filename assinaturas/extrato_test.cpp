@@ -1,0 +1,168 @@
+#include "assinaturas/extrato.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "assinaturas/sistema.h"
+
+using namespace assinaturas;
+using namespace std::string_literals;
+
+namespace {
+
+ErroExtrato erro_de(const ResultadoExtrato& r) {
+  EXPECT_FALSE(r.has_value());
+  return r.has_value() ? ErroExtrato{} : r.error();
+}
+
+const ErroExtrato SEM_LANCAMENTOS = erro_extrato::SemLancamentos{};
+
+ErroExtrato formato(std::string tipo) { return erro_extrato::Formato{std::move(tipo)}; }
+
+class PastaTemporaria {
+ public:
+  PastaTemporaria() {
+    std::string modelo = (std::filesystem::temp_directory_path() / "extrato-XXXXXX").string();
+    caminho_ = ::mkdtemp(modelo.data());
+  }
+  ~PastaTemporaria() { std::filesystem::remove_all(caminho_); }
+  std::filesystem::path operator/(std::string_view nome) const { return caminho_ / nome; }
+  std::filesystem::path escrever(std::string_view nome, std::string_view bytes) const {
+    std::ofstream(caminho_ / nome, std::ios::binary) << bytes;
+    return caminho_ / nome;
+  }
+
+ private:
+  std::filesystem::path caminho_;
+};
+
+}  // namespace
+
+TEST(Triagem, BrancosERecusadosPelosPrimeirosBytes) {
+  const std::pair<std::string, ErroExtrato> casos[] = {
+      {"", erro_extrato::Vazio{}},
+      {" \t\r\n\n", erro_extrato::Vazio{}},
+      {"\0"s, SEM_LANCAMENTOS},  // a NUL is not blank: read as CSV
+      {"\v", SEM_LANCAMENTOS},
+      {"%PDF-1.7\n", formato("pdf")},
+      {"\n%PDF-1.7\n", SEM_LANCAMENTOS},  // the very first bytes only
+      {"%PD", SEM_LANCAMENTOS},
+      {"PK\x03\x04rest", formato("xlsx")},
+      {"\xD0\xCF\x11\xE0\xA1\xB1", formato("xls")},
+      {"\x89PNG\r\n", formato("imagem")},
+      {"\xFF\xD8\xFF", formato("imagem")},
+      {"\xFF\xD8", SEM_LANCAMENTOS},  // too short for JPEG: windows-1252 text
+      {"GIF89a", SEM_LANCAMENTOS},
+      {"\xFF\xFE", SEM_LANCAMENTOS},  // UTF-16 mark and nothing else
+  };
+  for (const auto& [bytes, esperado] : casos) EXPECT_EQ(erro_de(ler_extrato(bytes)), esperado) << bytes;
+}
+
+TEST(Triagem, DecodificaByteAByte) {
+  const std::pair<std::string, std::string> casos[] = {
+      {"\xEF\xBB\xBF" "abc", "abc"},
+      {"ação", "ação"},
+      // Lossy UTF-8 after a mark: one U+FFFD per maximal ill-formed subpart.
+      {"\xEF\xBB\xBF" "a\xE2\x82" "b", "a\uFFFDb"},
+      {"\xEF\xBB\xBF" "\xC0\xAF", "\uFFFD\uFFFD"},
+      {"\xEF\xBB\xBF" "\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},
+      {"\xEF\xBB\xBF" "\xF0\x9F\x98" "x", "\uFFFDx"},
+      {"\xEF\xBB\xBF" "\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"},
+      // UTF-16 with a mark.
+      {"\xFF\xFE" "A\0\xE7\0"s, "Aç"},
+      {"\xFE\xFF" "\0A\0\xE7"s, "Aç"},
+      {"\xFF\xFE" "A\0B"s, "A"},                        // the odd byte is dropped
+      {"\xFF\xFE" "\x3D\xD8\x00\xDE"s, "\U0001F600"},   // a surrogate pair
+      {"\xFF\xFE" "\x3D\xD8" "A\0"s, "\uFFFDA"},        // unpaired high: the next unit on its own
+      {"\xFF\xFE" "\x00\xDC"s, "\uFFFD"},               // unpaired low
+      {"\xFF\xFE" "\x3D\xD8"s, "\uFFFD"},               // high at the end
+      {"\xFF\xFE", ""},
+      // Not UTF-8: windows-1252.
+      {"a\xE7\xE3o", "ação"},
+      {"\x80\x9F\xA0\xFF", "€Ÿ\u00A0ÿ"},
+      {"\x81\x8D\x8F\x90\x9D", "\u0081\u008D\u008F\u0090\u009D"},
+      {"\x82\x83\x84\x85\x86\x87\x88\x89\x8A\x8B\x8C\x8E", "‚ƒ„…†‡ˆ‰Š‹ŒŽ"},
+      {"\x91\x92\x93\x94\x95\x96\x97\x98\x99\x9A\x9B\x9C\x9E", "‘’“”•–—˜™š›œž"},
+      {"ação\xE7", "aÃ§Ã£oç"},  // one stray byte: the whole file is windows-1252
+  };
+  for (const auto& [bytes, texto] : casos) EXPECT_EQ(decodificar_texto(bytes), texto) << bytes;
+}
+
+TEST(Triagem, Windows1252LidoComoSeuGemeoUtf8) {
+  const std::string utf8 = "Data;Descrição;Valor\n05/01/2024;Pão de Açúcar;-12,50\n06/01/2024;Café;-3,00\n";
+  std::string cp1252;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    auto c = static_cast<unsigned char>(utf8[i]);
+    if (c == 0xC3) cp1252.push_back(static_cast<char>(static_cast<unsigned char>(utf8[++i]) + 0x40));
+    else cp1252.push_back(static_cast<char>(c));
+  }
+  ASSERT_NE(cp1252, utf8);
+  auto a = ler_extrato(utf8), b = ler_extrato(cp1252);
+  ASSERT_TRUE(a.has_value());
+  EXPECT_EQ(a, b);
+  EXPECT_EQ(a->lancamentos[0].descricao, "Pão de Açúcar");
+}
+
+TEST(Triagem, EscolhaDoLeitor) {
+  const std::string csv = "Data;Descricao;Valor\n05/01/2024;NETFLIX;-39,90\n";
+  auto lido = ler_extrato(csv);
+  ASSERT_TRUE(lido.has_value());
+  EXPECT_EQ(lido->formato, FormatoExtrato::csv);
+
+  const std::string ofx = "<ofx><stmttrn><dtposted>20240105<trnamt>-39.90<name>NETFLIX</stmttrn></ofx>";
+  lido = ler_extrato(ofx);
+  ASSERT_TRUE(lido.has_value());
+  EXPECT_EQ(lido->formato, FormatoExtrato::ofx);
+
+  // Naming OFX anywhere sends the file to the OFX reader, which finds no block in a CSV.
+  for (std::string marca : {"<STMTTRN>", "ofxheader", "<Ofx>", "<ſtmttrn>", "<ﬆmttrn>"})
+    EXPECT_EQ(erro_de(ler_extrato(csv + "06/01/2024;" + marca + ";-1,00\n")), SEM_LANCAMENTOS) << marca;
+  EXPECT_TRUE(ler_extrato(csv + "06/01/2024;<STMTTR>;-1,00\n").has_value());
+}
+
+TEST(LeituraDoArquivo, LimiteDeTamanho) {
+  PastaTemporaria pasta;
+  const auto no_limite = pasta.escrever("no-limite.csv", std::string(LIMITE_EXTRATO, ' '));
+  EXPECT_EQ(erro_de(ler_arquivo_extrato(no_limite)), ErroExtrato{erro_extrato::Vazio{}});
+
+  const auto acima = pasta / "acima.csv";
+  std::filesystem::copy_file(no_limite, acima);
+  std::filesystem::resize_file(acima, LIMITE_EXTRATO + 1);
+  EXPECT_EQ(erro_de(ler_arquivo_extrato(acima)), ErroExtrato{erro_extrato::GrandeDemais{}});
+}
+
+TEST(LeituraDoArquivo, LimiteValeMesmoQuandoOTamanhoInformadoMente) {
+  // Files under /proc report a size of 0 and still hold bytes.
+  auto conteudo = sistema::ler_arquivo_limitado("/proc/self/maps", 1 << 20);
+  ASSERT_TRUE(conteudo.has_value());
+  ASSERT_GT(conteudo->size(), 10u);
+  auto cortado = sistema::ler_arquivo_limitado("/proc/self/maps", 10);
+  ASSERT_FALSE(cortado.has_value());
+  EXPECT_TRUE(cortado.error().grande_demais);
+  EXPECT_TRUE(sistema::ler_arquivo_limitado("/proc/self/maps", conteudo->size() + 4096).has_value());
+}
+
+TEST(LeituraDoArquivo, RecusaOQueNaoEhArquivoComum) {
+  PastaTemporaria pasta;
+  const auto fifo = pasta / "fifo.csv";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::pair<std::filesystem::path, std::string> casos[] = {
+      {fifo, sistema::texto_erro_so(EINVAL)},  // would block for ever if it were opened for reading
+      {"/dev/zero", sistema::texto_erro_so(EINVAL)},  // would never end
+      {pasta / "", sistema::texto_erro_so(EISDIR)},
+      {pasta / "nao-existe.ofx", sistema::texto_erro_so(ENOENT)},
+  };
+  for (const auto& [caminho, texto] : casos)
+    EXPECT_EQ(erro_de(ler_arquivo_extrato(caminho)), ErroExtrato{erro_extrato::Ilegivel{texto}}) << caminho;
+}
+
+TEST(LeituraDoArquivo, LeExtratoComum) {
+  PastaTemporaria pasta;
+  auto lido = ler_arquivo_extrato(pasta.escrever("a.csv", "Data;Descricao;Valor\n05/01/2024;NETFLIX;-39,90\n"));
+  ASSERT_TRUE(lido.has_value());
+  EXPECT_EQ(lido->lancamentos, (std::vector<Lancamento>{{"NETFLIX", -3990, 19727}}));
+  EXPECT_EQ(erro_de(ler_arquivo_extrato(pasta.escrever("b.pdf", "%PDF-1.4"))), formato("pdf"));
+}
