@@ -23,7 +23,7 @@ bool tudo_ascii(std::string_view texto) {
 
 using MapeamentoIcu = int32_t (*)(UChar*, int32_t, const UChar*, int32_t, const char*, UErrorCode*);
 
-std::string mapear_caixa(std::string_view texto, MapeamentoIcu mapear) {
+std::string mapear_caixa_icu(std::string_view texto, MapeamentoIcu mapear) {
   std::u16string origem;
   origem.reserve(texto.size());
   for (std::size_t pos = 0; pos < texto.size();) {
@@ -52,6 +52,16 @@ std::string mapear_caixa(std::string_view texto, MapeamentoIcu mapear) {
     anexar_utf8(saida, static_cast<char32_t>(c));
   }
   return saida;
+}
+
+// An ASCII text only has its letters de..ate switched (the case is bit 0x20); any other text
+// goes through ICU.
+std::string mapear_caixa(std::string_view texto, MapeamentoIcu mapear, char de, char ate) {
+  if (!tudo_ascii(texto)) return mapear_caixa_icu(texto, mapear);
+  std::string s(texto);
+  for (char& c : s)
+    if (c >= de && c <= ate) c ^= 0x20;
+  return s;
 }
 
 }  // namespace
@@ -165,24 +175,8 @@ std::string_view aparar_com_aspas(std::string_view texto) {
   return aparar(t.substr(inicio, fim + 1 - inicio));
 }
 
-std::string maiusculas(std::string_view texto) {
-  if (tudo_ascii(texto)) {
-    std::string s(texto);
-    for (char& c : s)
-      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return s;
-  }
-  return mapear_caixa(texto, u_strToUpper);
-}
+std::string maiusculas(std::string_view texto) { return mapear_caixa(texto, u_strToUpper, 'a', 'z'); }
 
-std::string minusculas(std::string_view texto) {
-  if (tudo_ascii(texto)) {
-    std::string s(texto);
-    for (char& c : s)
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-  }
-  return mapear_caixa(texto, u_strToLower);
-}
+std::string minusculas(std::string_view texto) { return mapear_caixa(texto, u_strToLower, 'A', 'Z'); }
 
 }  // namespace assinaturas::unicode
