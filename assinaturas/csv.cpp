@@ -6,6 +6,7 @@
 
 #include "assinaturas/busca_ascii.h"
 #include "assinaturas/comerciante.h"
+#include "assinaturas/sistema.h"
 #include "assinaturas/unicode.h"
 
 namespace assinaturas {
@@ -94,7 +95,7 @@ class Celulas {
     std::size_t i = 0;
     while (true) {
       const std::size_t inicio = i;
-      while (i < linha.size() && linha[i] != delimitador && linha[i] != '"') ++i;
+      i = proximo_de(linha, i, std::array{delimitador, '"'});
       if (i < linha.size() && linha[i] == '"') i = com_aspas(linha, inicio, i, delimitador);
       else celulas_.push_back(aparar_celula(linha.substr(inicio, i - inicio)));
       if (i >= linha.size() || celulas_.size() == maximo) return;
@@ -385,6 +386,11 @@ OrdemEscolhida ordem_das_datas(std::string_view texto, char delimitador, const P
 // ---- rows ----
 
 std::optional<std::string> moeda_pelas_marcas(std::string_view celula) {
+  // Every mark holds a letter, "$" or a non-ASCII byte: most amount cells hold none of them.
+  const bool pode_ter_marca = std::any_of(celula.begin(), celula.end(), [](char c) {
+    return static_cast<unsigned char>(c) >= 0x80 || c == '$' || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z');
+  });
+  if (!pode_ter_marca) return std::nullopt;
   std::string maiusculas;
   std::string_view texto = celula;
   if (!eh_ascii(celula)) texto = maiusculas = unicode::maiusculas(celula);
@@ -419,6 +425,7 @@ ResultadoExtrato ler_linhas(std::string_view texto, char delimitador, const Plan
   Extrato extrato;
   extrato.formato = FormatoExtrato::csv;
   extrato.lancamentos.reserve(ordem.datas);
+  sistema::preferir_paginas_grandes(extrato.lancamentos.data(), extrato.lancamentos.capacity() * sizeof(Lancamento));
   Celulas celulas;
   DatasDaCelula datas;
   const std::optional<std::size_t> coluna_da_moeda = colunas.valor ? colunas.valor : colunas.debito;

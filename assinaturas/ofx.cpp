@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cstring>
+#include <vector>
 
 #include "assinaturas/busca_ascii.h"
+#include "assinaturas/sistema.h"
 #include "assinaturas/unicode.h"
 
 namespace assinaturas {
@@ -12,12 +14,6 @@ namespace {
 
 constexpr std::size_t NENHUM = std::string_view::npos;
 
-bool eh_ascii(std::string_view texto) {
-  for (char c : texto)
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
-  return true;
-}
-
 // For each tag (upper case, no brackets), where the value of its first "<TAG>" starts, or NENHUM.
 // One walk over the text's "<" whatever the number of tags.
 template <std::size_t N>
@@ -25,9 +21,9 @@ std::array<std::size_t, N> achar_primeiras_tags(std::string_view texto, const st
   std::array<std::size_t, N> inicio_do_valor;
   inicio_do_valor.fill(NENHUM);
   std::size_t faltam = N;
-  const char* base = texto.data();
-  for (const void* achado = std::memchr(base, '<', texto.size()); achado && faltam > 0;) {
-    const std::size_t nome = static_cast<std::size_t>(static_cast<const char*>(achado) - base) + 1;
+  for (std::size_t menor = proximo_de(texto, 0, std::array{'<'}); menor < texto.size() && faltam > 0;
+       menor = proximo_de(texto, menor + 1, std::array{'<'})) {
+    const std::size_t nome = menor + 1;
     for (std::size_t k = 0; k < N; ++k) {
       const std::size_t fim = nome + tags[k].size();
       if (inicio_do_valor[k] == NENHUM && fim < texto.size() && texto[fim] == '>' &&
@@ -36,7 +32,6 @@ std::array<std::size_t, N> achar_primeiras_tags(std::string_view texto, const st
         --faltam;
       }
     }
-    achado = nome < texto.size() ? std::memchr(base + nome, '<', texto.size() - nome) : nullptr;
   }
   return inicio_do_valor;
 }
@@ -50,8 +45,7 @@ struct ValorCru {
 // Some banks wrap names in a CDATA section (<NAME><![CDATA[...]]>), whose content is then the value.
 ValorCru valor_cru(std::string_view texto, std::size_t inicio) {
   if (inicio == NENHUM) return {};
-  std::size_t fim = inicio;
-  while (fim < texto.size() && texto[fim] != '\n' && texto[fim] != '\r' && texto[fim] != '<') ++fim;
+  const std::size_t fim = proximo_de(texto, inicio, std::array{'\n', '\r', '<'});
   std::string_view valor = unicode::aparar(texto.substr(inicio, fim - inicio));
   constexpr std::string_view ABRE_CDATA = "<![CDATA[", FECHA_CDATA = "]]>";
   if (valor.empty() && texto.substr(fim).starts_with(ABRE_CDATA)) {
@@ -62,15 +56,18 @@ ValorCru valor_cru(std::string_view texto, std::size_t inicio) {
   return {valor, false};
 }
 
+// Every occurrence, left to right, replaced in place (the replacement is never longer).
 void substituir_todos(std::string& texto, std::string_view de, std::string_view para) {
-  std::string saida;
-  std::size_t pos = 0;
-  for (std::size_t achado; (achado = texto.find(de, pos)) != std::string::npos; pos = achado + de.size()) {
-    saida.append(texto, pos, achado - pos);
-    saida.append(para);
+  char* dados = texto.data();
+  std::size_t escrito = 0, lido = 0;
+  for (std::size_t achado; (achado = texto.find(de, lido)) != std::string::npos; lido = achado + de.size()) {
+    std::memmove(dados + escrito, dados + lido, achado - lido);
+    escrito += achado - lido;
+    std::memcpy(dados + escrito, para.data(), para.size());
+    escrito += para.size();
   }
-  saida.append(texto, pos);
-  texto = std::move(saida);
+  std::memmove(dados + escrito, dados + lido, texto.size() - lido);
+  texto.resize(escrito + texto.size() - lido);
 }
 
 // The value with its character references decoded, one kind after the other over the whole value
@@ -88,16 +85,7 @@ std::string_view sem_referencias(ValorCru cru, std::string& buffer) {
 
 // Whether `agulha` occurs in `palheiro` once both are upper-cased.
 bool contem_em_maiusculas(std::string_view palheiro, std::string_view agulha) {
-  if (eh_ascii(palheiro) && eh_ascii(agulha)) {
-    if (agulha.size() > palheiro.size()) return false;
-    for (std::size_t i = 0; i + agulha.size() <= palheiro.size(); ++i) {
-      std::size_t j = 0;
-      while (j < agulha.size() && maiuscula_ascii(palheiro[i + j]) == maiuscula_ascii(agulha[j])) ++j;
-      if (j == agulha.size()) return true;
-    }
-    return false;
-  }
-  return unicode::maiusculas(palheiro).find(unicode::maiusculas(agulha)) != std::string::npos;
+  return contem(unicode::maiusculas(palheiro), unicode::maiusculas(agulha));
 }
 
 std::string descricao_do_bloco(std::string_view nome, std::string_view memo) {
@@ -135,28 +123,51 @@ std::optional<Lancamento> ler_bloco(std::string_view bloco) {
   return Lancamento{std::move(descricao), *valor, *data};
 }
 
-// Where the block that starts at `inicio` ends: the next closing tag, else the next opening tag,
-// else the end of the text. The closing tag found last is kept, so that an SGML file without closing
-// tags is not searched to its end once per block.
-class FimDeBloco {
- public:
-  explicit FimDeBloco(std::string_view texto) : texto_(texto) {}
-
-  std::size_t depois_de(std::size_t inicio) {
-    if (!fechamento_buscado_ || (fechamento_ != NENHUM && fechamento_ < inicio)) {
-      fechamento_ = buscar_sem_caixa(texto_, "</STMTTRN>", inicio);
-      fechamento_buscado_ = true;
-    }
-    if (fechamento_ != NENHUM) return fechamento_;
-    std::size_t proxima = buscar_sem_caixa(texto_, "<STMTTRN>", inicio);
-    return proxima != NENHUM ? proxima : texto_.size();
-  }
-
- private:
-  std::string_view texto_;
-  std::size_t fechamento_ = NENHUM;
-  bool fechamento_buscado_ = false;
+// What one walk over the text's tags finds: the value of the first CURDEF, the card markers, and
+// where every transaction block opens and closes.
+struct TagsDoTexto {
+  std::size_t moeda = NENHUM;
+  bool cartao = false;
+  std::vector<std::size_t> aberturas;    // of "<STMTTRN>"
+  std::vector<std::size_t> fechamentos;  // of "</STMTTRN>"
 };
+
+TagsDoTexto percorrer_tags(std::string_view texto) {
+  TagsDoTexto tags;
+  auto tag_em = [&](std::size_t nome, std::string_view tag) {
+    const std::size_t fim = nome + tag.size();
+    return fim < texto.size() && texto[fim] == '>' && combina_sem_caixa(texto, nome, tag);
+  };
+  for (std::size_t menor = proximo_de(texto, 0, std::array{'<'}); menor < texto.size();
+       menor = proximo_de(texto, menor + 1, std::array{'<'})) {
+    const std::size_t nome = menor + 1;
+    if (tag_em(nome, "STMTTRN")) tags.aberturas.push_back(menor);
+    else if (tag_em(nome, "/STMTTRN")) tags.fechamentos.push_back(menor);
+    else if (tags.moeda == NENHUM && tag_em(nome, "CURDEF")) tags.moeda = nome + 7;
+    else if (tag_em(nome, "CREDITCARDMSGSRSV1") || tag_em(nome, "CCSTMTRS")) tags.cartao = true;
+  }
+  return tags;
+}
+
+// The text of every transaction block, in order. A block starts after "<STMTTRN>" and ends at the
+// next "</STMTTRN>" after its start, else at the next "<STMTTRN>", else at the end of the text; the
+// next block is looked for from there. Both lists are walked once, so an SGML file without closing
+// tags costs no more than one with them.
+std::vector<std::string_view> blocos_de_transacao(std::string_view texto, const TagsDoTexto& tags) {
+  constexpr std::size_t ABERTURA = std::string_view("<STMTTRN>").size();
+  std::vector<std::string_view> blocos;
+  blocos.reserve(tags.aberturas.size());
+  std::size_t fechamento = 0;
+  for (std::size_t a = 0, pos = 0; a < tags.aberturas.size(); ++a) {
+    if (tags.aberturas[a] < pos) continue;
+    const std::size_t inicio = tags.aberturas[a] + ABERTURA;
+    while (fechamento < tags.fechamentos.size() && tags.fechamentos[fechamento] < inicio) ++fechamento;
+    if (fechamento < tags.fechamentos.size()) pos = tags.fechamentos[fechamento];
+    else pos = a + 1 < tags.aberturas.size() ? tags.aberturas[a + 1] : texto.size();
+    blocos.push_back(texto.substr(inicio, pos - inicio));
+  }
+  return blocos;
+}
 
 }  // namespace
 
@@ -169,29 +180,21 @@ std::optional<std::string> valor_da_tag_ofx(std::string_view texto, std::string_
 }
 
 ResultadoExtrato ler_ofx(std::string_view texto) {
-  static constexpr std::array<std::string_view, 3> tags = {"CREDITCARDMSGSRSV1", "CCSTMTRS", "CURDEF"};
-  const auto gerais = achar_primeiras_tags(texto, tags);
-
+  const TagsDoTexto tags = percorrer_tags(texto);
   Extrato extrato;
   extrato.formato = FormatoExtrato::ofx;
-  extrato.cartao = gerais[0] != NENHUM || gerais[1] != NENHUM;
-  if (ValorCru moeda = valor_cru(texto, gerais[2]); !moeda.texto.empty()) {
+  extrato.cartao = tags.cartao;
+  if (ValorCru moeda = valor_cru(texto, tags.moeda); !moeda.texto.empty()) {
     std::string buffer;
     extrato.moeda = unicode::maiusculas(sem_referencias(moeda, buffer));
   }
 
-  FimDeBloco fim_de_bloco(texto);
-  constexpr std::string_view ABERTURA = "<STMTTRN>";
-  for (std::size_t pos = 0;;) {
-    const std::size_t abertura = buscar_sem_caixa(texto, ABERTURA, pos);
-    if (abertura == NENHUM) break;
-    const std::size_t inicio = abertura + ABERTURA.size();
-    const std::size_t fim = fim_de_bloco.depois_de(inicio);
-    if (auto lancamento = ler_bloco(texto.substr(inicio, fim - inicio)))
-      extrato.lancamentos.push_back(std::move(*lancamento));
-    else
-      ++extrato.ignoradas;
-    pos = fim;
+  const std::vector<std::string_view> blocos = blocos_de_transacao(texto, tags);
+  extrato.lancamentos.reserve(blocos.size());
+  sistema::preferir_paginas_grandes(extrato.lancamentos.data(), extrato.lancamentos.capacity() * sizeof(Lancamento));
+  for (std::string_view bloco : blocos) {
+    if (auto lancamento = ler_bloco(bloco)) extrato.lancamentos.push_back(std::move(*lancamento));
+    else ++extrato.ignoradas;
   }
   if (extrato.lancamentos.empty()) return std::unexpected(erro_extrato::SemLancamentos{});
   return extrato;

@@ -4,6 +4,7 @@
 #include <unicode/ustring.h>
 #include <unicode/utf8.h>
 
+#include <optional>
 #include <vector>
 
 namespace assinaturas::unicode {
@@ -165,6 +166,37 @@ std::string_view aparar_com_aspas(std::string_view texto) {
   return aparar(t.substr(inicio, fim + 1 - inicio));
 }
 
+namespace {
+
+// Upper case of a text of ASCII and Latin-1 letters (U+00C0..U+00FF, the accented letters of the
+// statements' languages) without ICU; nothing when another character occurs. Every one of these
+// characters keeps its length in bytes (ß becomes SS, ÿ becomes Ÿ), so the mapping is done in place.
+std::optional<std::string> maiusculas_latin1(std::string_view texto) {
+  std::string s(texto);
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (c < 0x80) {
+      if (c >= 'a' && c <= 'z') s[i] = static_cast<char>(c - 'a' + 'A');
+      continue;
+    }
+    if (c != 0xC3 || i + 1 >= s.size()) return std::nullopt;
+    const auto b = static_cast<unsigned char>(s[++i]);
+    if (b < 0x80 || b > 0xBF) return std::nullopt;
+    if (b == 0x9F) {  // ß
+      s[i - 1] = 'S';
+      s[i] = 'S';
+    } else if (b == 0xBF) {  // ÿ becomes U+0178
+      s[i - 1] = static_cast<char>(0xC5);
+      s[i] = static_cast<char>(0xB8);
+    } else if (b >= 0xA0 && b != 0xB7) {  // à..þ become À..Þ; ÷ and the capitals stay
+      s[i] = static_cast<char>(b - 0x20);
+    }
+  }
+  return s;
+}
+
+}  // namespace
+
 std::string maiusculas(std::string_view texto) {
   if (tudo_ascii(texto)) {
     std::string s(texto);
@@ -172,6 +204,7 @@ std::string maiusculas(std::string_view texto) {
       if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     return s;
   }
+  if (std::optional<std::string> latin1 = maiusculas_latin1(texto)) return std::move(*latin1);
   return mapear_caixa(texto, u_strToUpper);
 }
 
