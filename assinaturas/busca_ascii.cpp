@@ -52,13 +52,6 @@ class Ancora {
 
 }  // namespace
 
-bool combina_sem_caixa(std::string_view texto, std::size_t pos, std::string_view padrao) {
-  if (pos > texto.size() || texto.size() - pos < padrao.size()) return false;
-  for (std::size_t i = 0; i < padrao.size(); ++i)
-    if (maiuscula_ascii(texto[pos + i]) != padrao[i]) return false;
-  return true;
-}
-
 std::size_t buscar_sem_caixa(std::string_view texto, std::string_view padrao, std::size_t inicio) {
   if (padrao.empty()) return inicio <= texto.size() ? inicio : std::string_view::npos;
   const std::size_t k = indice_ancora(padrao);

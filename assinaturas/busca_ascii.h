@@ -15,7 +15,12 @@ namespace assinaturas {
 constexpr char maiuscula_ascii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // Whether `texto` holds `padrao` (given in upper case) at `pos`, ASCII letters compared without case.
-bool combina_sem_caixa(std::string_view texto, std::size_t pos, std::string_view padrao);
+inline bool combina_sem_caixa(std::string_view texto, std::size_t pos, std::string_view padrao) {
+  if (pos > texto.size() || texto.size() - pos < padrao.size()) return false;
+  for (std::size_t i = 0; i < padrao.size(); ++i)
+    if (maiuscula_ascii(texto[pos + i]) != padrao[i]) return false;
+  return true;
+}
 
 // The first position at or after `inicio` where `padrao` (upper case) occurs, or npos.
 std::size_t buscar_sem_caixa(std::string_view texto, std::string_view padrao, std::size_t inicio = 0);
@@ -27,7 +32,8 @@ bool contem(std::string_view palheiro, std::string_view agulha);
 // time and without a call: the distances between tags and separators are short. Long runs of a
 // single byte's search go to memchr.
 template <std::size_t N>
-std::size_t proximo_de(std::string_view texto, std::size_t i, const std::array<char, N>& bytes) {
+[[gnu::always_inline]] inline std::size_t proximo_de(std::string_view texto, std::size_t i,
+                                                     const std::array<char, N>& bytes) {
   constexpr uint64_t UNS = 0x0101010101010101ULL, ALTOS = 0x8080808080808080ULL;
   // The lowest flagged byte is exactly the lowest zero byte of x (later flags may be false).
   auto zeros = [](uint64_t x) { return (x - UNS) & ~x & ALTOS; };

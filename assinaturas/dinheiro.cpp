@@ -150,7 +150,7 @@ std::optional<Centavos> ler_centavos(std::string_view texto) {
     unidades = unidades * 10 + (c - '0');
   }
   Centavos centavos = 0;
-  for (char c : primeiros_caracteres(fracao, 2)) centavos = centavos * 10 + (c - '0');
+  for (char c : fracao.substr(0, 2)) centavos = centavos * 10 + (c - '0');  // digits only, checked above
   if (fracao.size() == 1) centavos *= 10;
   const bool arredonda = fracao.size() >= 3 && fracao[2] >= '5';
   return unidades * 100 + centavos + (arredonda ? 1 : 0);

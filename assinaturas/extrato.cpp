@@ -76,8 +76,10 @@ constexpr uint64_t BITS_ALTOS = 0x8080808080808080ULL;
 // The bytes up to the next one outside ASCII, eight at a time.
 std::size_t fim_do_ascii(std::string_view bytes, std::size_t i) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-  uint64_t bloco;
-  while (i + 8 <= bytes.size() && (std::memcpy(&bloco, p + i, 8), (bloco & BITS_ALTOS) == 0)) i += 8;
+  for (uint64_t bloco; i + 8 <= bytes.size(); i += 8) {
+    std::memcpy(&bloco, p + i, 8);
+    if (const uint64_t altos = bloco & BITS_ALTOS) return i + static_cast<std::size_t>(std::countr_zero(altos)) / 8;
+  }
   while (i < bytes.size() && p[i] < 0x80) ++i;
   return i;
 }
@@ -160,20 +162,34 @@ std::string windows_1252(std::string_view bytes) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   const std::size_t n = bytes.size();
   std::size_t altos = 0, i = 0;
-  for (uint64_t bloco; i + 8 <= n; i += 8) altos += std::popcount((std::memcpy(&bloco, p + i, 8), bloco) & BITS_ALTOS);
+  // The high bits of eight bytes, moved to the bytes' low bits and summed by one multiplication.
+  for (uint64_t bloco; i + 8 <= n; i += 8)
+    altos += (((std::memcpy(&bloco, p + i, 8), bloco) & BITS_ALTOS) >> 7) * 0x0101010101010101ULL >> 56;
   for (; i < n; ++i) altos += p[i] >> 7;
   std::string saida(n + 2 * altos, '\0');
   char* escrita = saida.data();
-  for (i = 0; i < n;) {
-    uint64_t bloco;
-    if (i + 8 <= n && (std::memcpy(&bloco, p + i, 8), (bloco & BITS_ALTOS) == 0)) {
-      std::memcpy(escrita, &bloco, 8);
-      escrita += 8;
-      i += 8;
-    } else if (p[i] < 0x80) {
-      *escrita++ = static_cast<char>(p[i++]);
-    } else {
+  const char* const fim = saida.data() + saida.size();
+  i = 0;
+  // Eight bytes are copied at a time and the writing moves past the ASCII ones only; the bytes
+  // copied beyond are written over next.
+  for (uint64_t bloco; i + 8 <= n && fim - escrita >= 8;) {
+    std::memcpy(&bloco, p + i, 8);
+    std::memcpy(escrita, &bloco, 8);
+    const uint64_t bits_altos = bloco & BITS_ALTOS;
+    const std::size_t ascii = bits_altos ? static_cast<std::size_t>(std::countr_zero(bits_altos)) / 8 : 8;
+    i += ascii;
+    escrita += ascii;
+    if (ascii < 8) {
       const Forma& f = formas[p[i++] - 0x80];
+      std::memcpy(escrita, f.bytes, 3);
+      escrita += f.tamanho;
+    }
+  }
+  for (; i < n; ++i) {
+    if (p[i] < 0x80) {
+      *escrita++ = static_cast<char>(p[i]);
+    } else {
+      const Forma& f = formas[p[i] - 0x80];
       for (uint8_t k = 0; k < f.tamanho; ++k) *escrita++ = f.bytes[k];
     }
   }
