@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <limits>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -48,66 +48,126 @@ bool nao_eh_assinatura(std::string_view descricao) {
                              [&](const auto& par) { return tem(par.first) && tem(par.second); });
 }
 
-// The same charge exported twice: same amount as read, same day, same description up to white
-// space around it and letter case.
-class GuardaDeRepetidas {
- public:
-  bool primeira_vez(const Lancamento& l) {
-    std::string chave(sizeof l.valor + sizeof l.data, '\0');
-    std::memcpy(chave.data(), &l.valor, sizeof l.valor);
-    std::memcpy(chave.data() + sizeof l.valor, &l.data, sizeof l.data);
-    chave += unicode::maiusculas(unicode::aparar(l.descricao));
-    return vistas_.insert(std::move(chave)).second;
+// Which debits repeat an earlier one: the same amount as read, day and description (up to white
+// space around it and letter case). Only lines of equal amount and day are compared, so most
+// descriptions are never upper-cased.
+std::vector<bool> repetidas(const std::vector<Lancamento>& lancamentos) {
+  std::vector<std::size_t> debitos;
+  for (std::size_t i = 0; i < lancamentos.size(); ++i)
+    if (lancamentos[i].valor < 0) debitos.push_back(i);
+  auto chave = [&](std::size_t i) { return std::tuple(lancamentos[i].valor, lancamentos[i].data, i); };
+  std::ranges::sort(debitos, {}, chave);
+  std::vector<bool> repetida(lancamentos.size(), false);
+  for (auto inicio = debitos.begin(); inicio != debitos.end();) {
+    auto mesmo_dia_e_valor = [&](std::size_t i) {
+      return lancamentos[i].valor == lancamentos[*inicio].valor && lancamentos[i].data == lancamentos[*inicio].data;
+    };
+    const auto fim = std::find_if_not(inicio, debitos.end(), mesmo_dia_e_valor);
+    if (fim - inicio > 1) {
+      std::unordered_set<std::string> vistas;  // in the given order: the first of each stays
+      for (auto i = inicio; i != fim; ++i)
+        repetida[*i] = !vistas.insert(unicode::maiusculas(unicode::aparar(lancamentos[*i].descricao))).second;
+    }
+    inicio = fim;
   }
-
- private:
-  std::unordered_set<std::string> vistas_;
-};
+  return repetida;
+}
 
 Centavos positivo(Centavos valor) {
   return valor == std::numeric_limits<Centavos>::min() ? std::numeric_limits<Centavos>::max() : -valor;
 }
 
+struct GrupoDeDebitos {
+  std::string chave;  // catalogue key of a recognised service, else the merchant name
+  std::vector<Debito> debitos;
+};
+
 // The debit lines of one currency, gathered by merchant group, and its instalment register.
 struct Separacao {
-  std::map<std::string, std::vector<Debito>> grupos;
+  std::vector<GrupoDeDebitos> grupos;  // in the byte order of their keys
   RegistroDeParcelas registro;
   uint64_t debitos = 0;
 };
 
+// What a description says of its line. Statements repeat descriptions a lot, so each distinct
+// text is read once.
+struct LeituraDaDescricao {
+  bool nao_assinatura = false;
+  std::string nome;
+  std::optional<MarcaDeParcela> anunciada;  // an instalment by keyword: registered, never grouped
+  std::optional<MarcaDeParcela> parcela;
+  bool assinatura = false;
+  std::size_t grupo = 0;
+};
+
 class Separador {
  public:
-  void receber(const Lancamento& l) {
-    if (l.valor >= 0 || !guarda_.primeira_vez(l)) return;
-    ++s_.debitos;
-    if (nao_eh_assinatura(l.descricao)) return;
-    std::string nome = nome_do_comerciante(l.descricao);
-    const Centavos valor = positivo(l.valor);
-    if (const auto marca = parcela_anunciada(l.descricao)) {
-      registrar_parcela(s_.registro, nome, marca->parcela, marca->total, valor, l.data);
-      return;
-    }
-    s_.grupos[chave_do_grupo(std::move(nome))].push_back(
-        Debito{std::string(unicode::aparar(l.descricao)), valor, l.data,
-               numero_da_parcela(l.descricao), tem_palavra_de_assinatura(l.descricao)});
+  explicit Separador(const std::vector<Lancamento>& lancamentos) : repetidas_(repetidas(lancamentos)) {
+    por_descricao_.reserve(lancamentos.size());
   }
 
-  Separacao resultado() && { return std::move(s_); }
+  void receber(const Lancamento& l, std::size_t posicao) {
+    if (l.valor >= 0 || repetidas_[posicao]) return;
+    ++debitos_;
+    const LeituraDaDescricao& leitura = ler(l.descricao);
+    if (leitura.nao_assinatura) return;
+    const Centavos valor = positivo(l.valor);
+    if (const auto& marca = leitura.anunciada) {
+      registrar_parcela(registro_, leitura.nome, marca->parcela, marca->total, valor, l.data);
+      return;
+    }
+    grupos_[leitura.grupo].debitos.push_back(Debito{std::string(unicode::aparar(l.descricao)), valor, l.data,
+                                                    leitura.parcela, leitura.assinatura});
+  }
+
+  Separacao resultado() && {
+    std::ranges::sort(grupos_, {}, &GrupoDeDebitos::chave);
+    return Separacao{std::move(grupos_), std::move(registro_), debitos_};
+  }
 
  private:
-  // The catalogue key of a recognised service, else the merchant name; looked up once per name.
-  const std::string& chave_do_grupo(std::string nome) {
-    auto [it, novo] = chaves_.try_emplace(std::move(nome));
+  // The views point into the statement's entries, which outlive the separation.
+  const LeituraDaDescricao& ler(std::string_view descricao) {
+    const auto [it, nova] = por_descricao_.try_emplace(descricao, leituras_.size());
+    if (nova) leituras_.push_back(ler_descricao(descricao));
+    return leituras_[it->second];
+  }
+
+  LeituraDaDescricao ler_descricao(std::string_view descricao) {
+    LeituraDaDescricao leitura;
+    leitura.nao_assinatura = nao_eh_assinatura(descricao);
+    if (leitura.nao_assinatura) return leitura;
+    leitura.nome = nome_do_comerciante(descricao);
+    const MarcasDaDescricao marcas = marcas_da_descricao(descricao);
+    leitura.anunciada = marcas.anunciada;
+    if (leitura.anunciada) return leitura;
+    leitura.parcela = marcas.da_ultima_palavra;
+    leitura.assinatura = tem_palavra_de_assinatura(descricao);
+    leitura.grupo = grupo_do_nome(leitura.nome);
+    return leitura;
+  }
+
+  // Names of one catalogued service share its group.
+  std::size_t grupo_do_nome(const std::string& nome) {
+    const auto [it, novo] = grupo_por_nome_.try_emplace(nome, 0);
     if (novo) {
-      const ServicoConhecido* servico = identificar_servico(it->first);
-      it->second = servico ? std::string(servico->chave) : it->first;
+      const ServicoConhecido* servico = identificar_servico(nome);
+      std::string chave = servico ? std::string(servico->chave) : nome;
+      const auto [g, criado] = grupo_por_chave_.try_emplace(chave, grupos_.size());
+      if (criado) grupos_.push_back({std::move(chave), {}});
+      it->second = g->second;
     }
     return it->second;
   }
 
-  GuardaDeRepetidas guarda_;
-  std::unordered_map<std::string, std::string> chaves_;
-  Separacao s_;
+  std::vector<bool> repetidas_;
+  uint64_t debitos_ = 0;
+  std::unordered_map<std::string_view, std::size_t> por_descricao_;
+  std::vector<LeituraDaDescricao> leituras_;
+  std::unordered_map<std::string, std::size_t> grupo_por_nome_;
+  std::unordered_map<std::string, std::size_t> grupo_por_chave_;
+  std::vector<GrupoDeDebitos> grupos_;
+  RegistroDeParcelas registro_;
 };
 
 // A group is one instalment purchase when at least 80 % of its lines (and two or more) carry a
@@ -159,17 +219,17 @@ Deteccao detectar(std::vector<Lancamento> lancamentos, std::string_view moeda) {
   d.ate = maior->data;
   d.lancamentos = lancamentos.size();
 
-  Separador separador;
-  for (const Lancamento& l : lancamentos) separador.receber(l);
+  Separador separador(lancamentos);
+  for (std::size_t i = 0; i < lancamentos.size(); ++i) separador.receber(lancamentos[i], i);
   Separacao s = std::move(separador).resultado();
   d.debitos = s.debitos;
 
-  for (auto& [chave, debitos] : s.grupos) {
-    ordenar_debitos_por_data(debitos);
-    if (eh_compra_parcelada(debitos))
-      registrar_compra(s.registro, debitos);
+  for (GrupoDeDebitos& grupo : s.grupos) {
+    ordenar_debitos_por_data(grupo.debitos);
+    if (eh_compra_parcelada(grupo.debitos))
+      registrar_compra(s.registro, grupo.debitos);
     else
-      encontrar_no_grupo(chave, std::move(debitos), moeda, *d.ate, d.encontradas);
+      encontrar_no_grupo(grupo.chave, std::move(grupo.debitos), moeda, *d.ate, d.encontradas);
   }
   ordenar_encontradas(d.encontradas);
   d.parcelados = parcelados_do_registro(std::move(s.registro));

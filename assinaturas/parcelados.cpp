@@ -85,22 +85,25 @@ std::optional<MarcaDeParcela> marca_da_palavra(std::string_view palavra) {
   return marca_valida(*parcela, *total);
 }
 
-std::optional<MarcaDeParcela> numero_da_parcela(std::string_view descricao) {
+MarcasDaDescricao marcas_da_descricao(std::string_view descricao) {
   const std::string dobrada = dobrar_acentos(descricao);
   const auto p = palavras(dobrada);
-  if (p.empty()) return std::nullopt;
-  return marca_da_palavra(p.back());
+  MarcasDaDescricao marcas;
+  if (!p.empty()) marcas.da_ultima_palavra = marca_da_palavra(p.back());
+  for (std::size_t i = 1; i < p.size() && !marcas.anunciada; ++i) {
+    if (!anuncia_parcela(p[i - 1])) continue;
+    marcas.anunciada = marca_da_palavra(p[i]);
+    if (!marcas.anunciada) marcas.anunciada = marca_por_extenso(p, i);
+  }
+  return marcas;
+}
+
+std::optional<MarcaDeParcela> numero_da_parcela(std::string_view descricao) {
+  return marcas_da_descricao(descricao).da_ultima_palavra;
 }
 
 std::optional<MarcaDeParcela> parcela_anunciada(std::string_view descricao) {
-  const std::string dobrada = dobrar_acentos(descricao);
-  const auto p = palavras(dobrada);
-  for (std::size_t i = 1; i < p.size(); ++i) {
-    if (!anuncia_parcela(p[i - 1])) continue;
-    if (auto marca = marca_da_palavra(p[i])) return marca;
-    if (auto marca = marca_por_extenso(p, i)) return marca;
-  }
-  return std::nullopt;
+  return marcas_da_descricao(descricao).anunciada;
 }
 
 void registrar_parcela(RegistroDeParcelas& registro, std::string_view nome, uint32_t parcela,

@@ -44,6 +44,13 @@ std::optional<MarcaDeParcela> numero_da_parcela(std::string_view descricao);
 // "k DE n"; the first announcing word that qualifies decides.
 std::optional<MarcaDeParcela> parcela_anunciada(std::string_view descricao);
 
+// Both marks of a description, read from one folding of it.
+struct MarcasDaDescricao {
+  std::optional<MarcaDeParcela> anunciada;
+  std::optional<MarcaDeParcela> da_ultima_palavra;
+};
+MarcasDaDescricao marcas_da_descricao(std::string_view descricao);
+
 // One register entry per purchase: merchant name, number of instalments, instalment amount.
 struct ChaveDeParcelado {
   std::string nome;

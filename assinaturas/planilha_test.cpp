@@ -19,9 +19,12 @@ constexpr std::string_view CABECALHO_PT_BR =
     "Responsável;Centro de custo;Notas\r\n";
 
 struct CasoCelula {
+  std::string_view nome;  // names the case in test listings
   std::string_view texto;
   std::string_view celula;
 };
+
+void PrintTo(const CasoCelula& caso, std::ostream* saida) { *saida << caso.nome; }
 
 class CelulaCsv : public testing::TestWithParam<CasoCelula> {};
 
@@ -29,15 +32,17 @@ TEST_P(CelulaCsv, GuardaDeFormulaEAspas) { EXPECT_EQ(celula_csv(GetParam().texto
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, CelulaCsv,
-    testing::Values(CasoCelula{"", ""}, CasoCelula{"Netflix", "Netflix"},
-                    CasoCelula{"=HYPERLINK(\"x\")", "\"'=HYPERLINK(\"\"x\"\")\""},
-                    CasoCelula{"=1+1", "'=1+1"}, CasoCelula{"-5", "'-5"}, CasoCelula{"+55 11", "'+55 11"},
-                    CasoCelula{"@SUM(A1)", "'@SUM(A1)"},
+    testing::Values(CasoCelula{"vazia", "", ""}, CasoCelula{"simples", "Netflix", "Netflix"},
+                    CasoCelula{"formula_com_aspas", "=HYPERLINK(\"x\")", "\"'=HYPERLINK(\"\"x\"\")\""},
+                    CasoCelula{"igual", "=1+1", "'=1+1"}, CasoCelula{"menos", "-5", "'-5"},
+                    CasoCelula{"mais", "+55 11", "'+55 11"}, CasoCelula{"arroba", "@SUM(A1)", "'@SUM(A1)"},
                     // A leading TAB or CR hides a formula from a quick look just as well.
-                    CasoCelula{"\t=1+1", "'\t=1+1"}, CasoCelula{"\r=1+1", "\"'\r=1+1\""},
-                    CasoCelula{" =1+1", " =1+1"}, CasoCelula{"a,b", "\"a,b\""}, CasoCelula{"a;b", "\"a;b\""},
-                    CasoCelula{"diz \"oi\"\nfim", "\"diz \"\"oi\"\"\nfim\""},
-                    CasoCelula{"@a;b", "\"'@a;b\""}));
+                    CasoCelula{"tab", "\t=1+1", "'\t=1+1"}, CasoCelula{"cr", "\r=1+1", "\"'\r=1+1\""},
+                    CasoCelula{"espaco_antes", " =1+1", " =1+1"}, CasoCelula{"virgula", "a,b", "\"a,b\""},
+                    CasoCelula{"ponto_e_virgula", "a;b", "\"a;b\""},
+                    CasoCelula{"aspas_e_quebra", "diz \"oi\"\nfim", "\"diz \"\"oi\"\"\nfim\""},
+                    CasoCelula{"arroba_e_separador", "@a;b", "\"'@a;b\""}),
+    [](const testing::TestParamInfo<CasoCelula>& info) { return std::string(info.param.nome); });
 
 TEST(ValorCsv, SemSimboloNemAgrupamento) {
   EXPECT_EQ(valor_csv(4990, ','), "49,90");

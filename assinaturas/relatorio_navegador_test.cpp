@@ -98,7 +98,7 @@ class RelatorioNoNavegador : public testing::Test {
   int chromium(const std::string& acao) {
     return rodar({"timeout", "90", CHROMIUM.string(), "--headless", "--no-sandbox", "--disable-gpu",
                   "--no-first-run", "--disable-background-networking", "--disable-component-update",
-                  "--disable-sync", "--hide-scrollbars", "--window-size=1100,1500",
+                  "--disable-sync", "--hide-scrollbars", "--window-size=1100,1900",
                   "--user-data-dir=" + (pasta_ / "perfil").string(), acao, "file://" + pagina_.string()},
                  pasta_ / "chromium.log");
   }

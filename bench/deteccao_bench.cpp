@@ -36,8 +36,10 @@ const char* const CATALOGO[] = {"PAG*NETFLIX.COM", "SPOTIFY BR", "DL*GOOGLE YouT
 
 class Gerador {
  public:
-  explicit Gerador(std::size_t lancamentos)
-      : alvo_(lancamentos), lojas_(std::max<std::size_t>(20, lancamentos / 60)) {}
+  // `com_referencia`: the share (in %) of purchase lines that carry a reference number of their
+  // own, which makes their description unlike any other.
+  Gerador(std::size_t lancamentos, unsigned com_referencia)
+      : alvo_(lancamentos), lojas_(std::max<std::size_t>(20, lancamentos / 60)), com_referencia_(com_referencia) {}
 
   std::vector<Lancamento> gerar() {
     assinaturas_();
@@ -79,8 +81,9 @@ class Gerador {
     if (tipo < 83) {
       // Purchases of widely varying amounts, with the noise real descriptions carry.
       const Centavos valor = 100 + static_cast<Centavos>(aleatorio_() % (loja % 3 == 0 ? 50000 : 8000));
-      adicionar("COMPRA CARTAO " + std::to_string(aleatorio_() % 9000) + " " + palavra(loja) + " SAO PAULO",
-                -valor, dia);
+      const std::string referencia =
+          aleatorio_() % 100 < com_referencia_ ? " " + std::to_string(aleatorio_() % 1'000'000'000) : "";
+      adicionar("COMPRA CARTAO " + palavra(loja) + referencia + " SAO PAULO", -valor, dia);
     } else if (tipo < 89) {
       const unsigned total = 2 + aleatorio_() % 11;
       adicionar(palavra(loja) + " MOVEIS PARC " + std::to_string(1 + aleatorio_() % total) + "/" +
@@ -98,6 +101,7 @@ class Gerador {
 
   std::size_t alvo_;
   std::size_t lojas_;
+  unsigned com_referencia_;
   std::mt19937_64 aleatorio_{42};
   std::vector<Lancamento> saida_;
 };
@@ -126,24 +130,31 @@ void medir(benchmark::State& state, const std::vector<Lancamento>& extrato) {
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(extrato.size()));
 }
 
+// A quarter of the purchase lines carry a reference number of their own.
+constexpr unsigned REFERENCIAS_COMUNS = 25;
+
 void BM_Deteccao(benchmark::State& state) {
-  medir(state, Gerador(static_cast<std::size_t>(state.range(0))).gerar());
+  medir(state, Gerador(static_cast<std::size_t>(state.range(0)), REFERENCIAS_COMUNS).gerar());
 }
 BENCHMARK(BM_Deteccao)
     ->RangeMultiplier(4)
     ->Range(1 << 10, 1 << 20)
-    ->Arg(1'000'000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oNLogN);
 
 // A statement of 30,000,000 bytes.
-void BM_Extrato30MB(benchmark::State& state) {
-  std::size_t n = 100'000;
-  std::vector<Lancamento> extrato = Gerador(n).gerar();
-  n = n * 30'000'000 / bytes_em_csv(extrato);
-  medir(state, Gerador(n).gerar());
+std::vector<Lancamento> extrato_de_30mb(unsigned com_referencia) {
+  constexpr std::size_t AMOSTRA = 100'000;
+  const std::size_t n = AMOSTRA * 30'000'000 / bytes_em_csv(Gerador(AMOSTRA, com_referencia).gerar());
+  return Gerador(n, com_referencia).gerar();
 }
+
+void BM_Extrato30MB(benchmark::State& state) { medir(state, extrato_de_30mb(REFERENCIAS_COMUNS)); }
 BENCHMARK(BM_Extrato30MB)->Unit(benchmark::kMillisecond);
+
+// Every purchase line with a description unlike any other: nothing is read only once.
+void BM_Extrato30MBDescricoesUnicas(benchmark::State& state) { medir(state, extrato_de_30mb(100)); }
+BENCHMARK(BM_Extrato30MBDescricoesUnicas)->Unit(benchmark::kMillisecond);
 
 // One merchant with every purchase at a different amount: many series in one group.
 void BM_UmComercianteComValoresSoltos(benchmark::State& state) {
