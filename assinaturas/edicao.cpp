@@ -14,10 +14,13 @@ namespace assinaturas {
 namespace {
 
 std::unexpected<ErroComando> invalida(std::string_view id_mensagem, const Argumentos* args = nullptr) {
-  return std::unexpected(ErroComando{erro_comando::Invalida{traduzir_atual(id_mensagem, args)}});
+  return std::unexpected<ErroComando>(std::in_place, std::in_place_type<erro_comando::Invalida>,
+                                      traduzir_atual(id_mensagem, args));
 }
 
-std::unexpected<ErroComando> nao_achada() { return std::unexpected(ErroComando{erro_comando::NaoAchada{}}); }
+std::unexpected<ErroComando> nao_achada() {
+  return std::unexpected<ErroComando>(std::in_place, std::in_place_type<erro_comando::NaoAchada>);
+}
 
 bool moeda_valida(std::string_view moeda) {
   return moeda.size() == 3 && std::all_of(moeda.begin(), moeda.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
