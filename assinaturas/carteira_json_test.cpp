@@ -91,6 +91,12 @@ TEST(CarteiraJson, FormaCompactaDeUmaAssinatura) {
             R"("vista_em":null,"criada":null})");
 }
 
+TEST(CarteiraJson, FormaCompactaDaProximaCobranca) {
+  ProximaCobranca p{3, "Tocafy", dia(2024, 5, 3), 2190, "BRL", true};
+  EXPECT_EQ(json::texto_json(escrever_proxima_cobranca(p), json::Layout::compacto),
+            R"({"id":3,"nome":"Tocafy","data":"2024-05-03","valor":2190,"moeda":"BRL","fim_do_teste":true})");
+}
+
 TEST(CarteiraJson, ListaRicaVoltaIgual) {
   Carteira c;
   c.assinaturas = {rica(), Assinatura{}};

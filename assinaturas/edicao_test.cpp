@@ -59,6 +59,7 @@ TEST(Edicao, ValidarDizAPrimeiraRegraQueFalha) {
       {"dia 32", [](Assinatura& a) { a.dia = 32; }, "erro-dia"},
       {"nome com brancos em volta", [](Assinatura& a) { a.nome = " x "; }, nullptr},
   };
+  EXPECT_EQ(invalida("erro-sem-nome"), ErroComando(erro_comando::Invalida{"Dê um nome para a assinatura."}));
   for (const Caso& c : casos) {
     Assinatura a = valida();
     c.mudar(a);
@@ -84,11 +85,13 @@ TEST(Edicao, IdsComecamEm1ENuncaSeRepetem) {
 }
 
 TEST(Edicao, AdicionarNoUltimoIdRecusaSemVoltarAZero) {
+  definir_idioma_atual("pt-BR");
   Carteira c;
   c.proximo_id = std::numeric_limits<uint64_t>::max();
   auto r = adicionar(c, valida(), HOJE);
   ASSERT_FALSE(r);
-  EXPECT_TRUE(std::holds_alternative<erro_comando::Invalida>(r.error()));
+  EXPECT_EQ(std::get<erro_comando::Invalida>(r.error()).motivo,
+            "Não foi possível guardar a lista (proximo_id 18446744073709551615).");
   EXPECT_TRUE(c.assinaturas.empty());
   EXPECT_EQ(c.proximo_id, std::numeric_limits<uint64_t>::max());
 }

@@ -6,9 +6,15 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "assinaturas/carteira.h"
 
 namespace assinaturas {
+
+class ServicoConhecido;
+struct Serie;
+struct PeriodoAceito;
 
 enum class Confianca : uint8_t { baixa, media, alta };
 
@@ -41,5 +47,25 @@ struct Encontrada {
   std::optional<std::string> site;
   bool operator==(const Encontrada&) const = default;
 };
+
+// What the detection knows of one merchant group, worked out once for all its series.
+struct GrupoDeCobrancas {
+  std::string chave;                           // catalogue key, else the merchant name
+  const ServicoConhecido* servico = nullptr;   // the catalogue row, if any
+  std::string nome_base;                       // merchant name of the most recent line
+  Confianca confianca_de_duas = Confianca::media;  // for two charges of an uncatalogued merchant
+  std::string moeda;
+  Data ate = 0;  // the last entry day of the currency's statements
+};
+
+// The found subscription of series number `indice` (every series of the group counted) of a group.
+Encontrada montar_encontrada(Serie serie, std::size_t indice, const PeriodoAceito& periodo,
+                             const GrupoDeCobrancas& grupo);
+
+// Stable: surer first, then not stopped before stopped, then the larger monthly equivalent.
+void ordenar_encontradas(std::vector<Encontrada>& encontradas);
+
+// The object of the import reply: the 19 fields in order, an absent value as null.
+nlohmann::ordered_json escrever_encontrada(const Encontrada& encontrada);
 
 }  // namespace assinaturas

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include <nlohmann/json.hpp>
+
+#include "assinaturas/carteira_json.h"
 #include "assinaturas/comerciante.h"
 #include "assinaturas/unicode.h"
 
@@ -82,22 +85,34 @@ std::optional<MarcaDeParcela> marca_da_palavra(std::string_view palavra) {
   return marca_valida(*parcela, *total);
 }
 
-std::optional<MarcaDeParcela> numero_da_parcela(std::string_view descricao) {
-  const std::string dobrada = dobrar_acentos(descricao);
+MarcasDaDescricao marcas_da_descricao(std::string_view descricao) {
+  // Both forms need an ASCII digit, which folding never makes.
+  if (descricao.find_first_of("0123456789") == std::string_view::npos) return {};
+  // ASCII text folds to its plain upper case.
+  const std::string dobrada =
+      unicode::tudo_ascii(descricao) ? unicode::maiusculas(descricao) : dobrar_acentos(descricao);
+  // A mark of the last word has a "/"; an announced one needs its word in the text.
+  const bool pode_ter_marca = dobrada.find('/') != std::string::npos;
+  const bool pode_ser_anunciada = std::ranges::any_of(
+      PALAVRAS_DE_PARCELA, [&](std::string_view p) { return dobrada.find(p) != std::string::npos; });
+  if (!pode_ter_marca && !pode_ser_anunciada) return {};
   const auto p = palavras(dobrada);
-  if (p.empty()) return std::nullopt;
-  return marca_da_palavra(p.back());
+  MarcasDaDescricao marcas;
+  if (!p.empty()) marcas.da_ultima_palavra = marca_da_palavra(p.back());
+  for (std::size_t i = 1; i < p.size() && pode_ser_anunciada && !marcas.anunciada; ++i) {
+    if (!anuncia_parcela(p[i - 1])) continue;
+    marcas.anunciada = marca_da_palavra(p[i]);
+    if (!marcas.anunciada) marcas.anunciada = marca_por_extenso(p, i);
+  }
+  return marcas;
+}
+
+std::optional<MarcaDeParcela> numero_da_parcela(std::string_view descricao) {
+  return marcas_da_descricao(descricao).da_ultima_palavra;
 }
 
 std::optional<MarcaDeParcela> parcela_anunciada(std::string_view descricao) {
-  const std::string dobrada = dobrar_acentos(descricao);
-  const auto p = palavras(dobrada);
-  for (std::size_t i = 1; i < p.size(); ++i) {
-    if (!anuncia_parcela(p[i - 1])) continue;
-    if (auto marca = marca_da_palavra(p[i])) return marca;
-    if (auto marca = marca_por_extenso(p, i)) return marca;
-  }
-  return std::nullopt;
+  return marcas_da_descricao(descricao).anunciada;
 }
 
 void registrar_parcela(RegistroDeParcelas& registro, std::string_view nome, uint32_t parcela,
@@ -123,6 +138,17 @@ std::vector<Parcelado> parcelados_do_registro(RegistroDeParcelas registro) {
 
 void ordenar_parcelados(std::vector<Parcelado>& parcelados) {
   std::ranges::stable_sort(parcelados, std::ranges::greater{}, &Parcelado::falta);
+}
+
+nlohmann::ordered_json escrever_parcelado(const Parcelado& p) {
+  nlohmann::ordered_json o = nlohmann::ordered_json::object();
+  o["nome"] = p.nome;
+  o["parcela"] = p.parcela;
+  o["total"] = p.total;
+  o["valor"] = p.valor;
+  o["data"] = escrever_data(p.data);
+  o["falta"] = p.falta;
+  return o;
 }
 
 }  // namespace assinaturas

@@ -10,6 +10,8 @@
 #include <tuple>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "assinaturas/data.h"
 #include "assinaturas/dinheiro.h"
 
@@ -42,6 +44,13 @@ std::optional<MarcaDeParcela> numero_da_parcela(std::string_view descricao);
 // "k DE n"; the first announcing word that qualifies decides.
 std::optional<MarcaDeParcela> parcela_anunciada(std::string_view descricao);
 
+// Both marks of a description, read from one folding of it.
+struct MarcasDaDescricao {
+  std::optional<MarcaDeParcela> anunciada;
+  std::optional<MarcaDeParcela> da_ultima_palavra;
+};
+MarcasDaDescricao marcas_da_descricao(std::string_view descricao);
+
 // One register entry per purchase: merchant name, number of instalments, instalment amount.
 struct ChaveDeParcelado {
   std::string nome;
@@ -60,5 +69,8 @@ std::vector<Parcelado> parcelados_do_registro(RegistroDeParcelas registro);
 
 // Stable sort, largest amount still to pay first.
 void ordenar_parcelados(std::vector<Parcelado>& parcelados);
+
+// The object of the import reply: {"nome", "parcela", "total", "valor", "data", "falta"}.
+nlohmann::ordered_json escrever_parcelado(const Parcelado& parcelado);
 
 }  // namespace assinaturas

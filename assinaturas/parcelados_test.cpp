@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "assinaturas/json.h"
+
 using namespace assinaturas;
 
 namespace {
@@ -121,4 +125,10 @@ TEST(Parcelados, ValorEnormeSatura) {
   RegistroDeParcelas r;
   registrar_parcela(r, "LOJA", 1, 48, std::numeric_limits<Centavos>::max() / 2, 0);
   EXPECT_EQ(parcelados_do_registro(r)[0].falta, std::numeric_limits<Centavos>::max());
+}
+
+TEST(Parcelados, Json) {
+  const Parcelado p{"Loja \"X\"", 3, 10, 15000, 19792, 105000};
+  EXPECT_EQ(json::texto_json(escrever_parcelado(p), json::Layout::compacto),
+            R"({"nome":"Loja \"X\"","parcela":3,"total":10,"valor":15000,"data":"2024-03-10","falta":105000})");
 }

@@ -35,8 +35,9 @@ class DivisaoPorValor {
       return;
     }
     auto& grupo = grupos_[*escolhida];
-    indice_.erase({grupo.back().valor, *escolhida});
-    indice_.emplace(a, *escolhida);
+    auto no = indice_.extract({grupo.back().valor, *escolhida});
+    no.value().first = a;
+    indice_.insert(std::move(no));
     grupo.push_back(std::move(cobranca));
   }
 

@@ -19,3 +19,8 @@ extern "C" __attribute__((no_sanitize_address, no_sanitize_coverage)) void __wra
   auto pc = reinterpret_cast<uintptr_t>(__builtin_return_address(0));
   contadores[(pc ^ (pc >> 16)) & 0xffff]++;
 }
+
+// g++ also traces floating-point comparisons, which libFuzzer does not take: they carry no hint
+// worth learning from here, so they are dropped.
+extern "C" __attribute__((no_sanitize_coverage)) void __sanitizer_cov_trace_cmpf(float, float) {}
+extern "C" __attribute__((no_sanitize_coverage)) void __sanitizer_cov_trace_cmpd(double, double) {}

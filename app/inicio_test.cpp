@@ -1,0 +1,184 @@
+#include "app/inicio.h"
+
+#include <gtest/gtest.h>
+
+#include <future>
+
+#include "app/motorista_teste.h"
+#include "app/plataforma/trava_entre_processos.h"
+#include "assinaturas/idioma.h"
+#include "assinaturas/mensagens.h"
+
+using namespace lumora;
+using json = nlohmann::ordered_json;
+using teste::Variavel;
+
+TEST(Inicio, IdiomaDoAmbienteOuDaSessao) {
+  struct Caso {
+    std::optional<std::string> idioma, language, lang;
+    std::string_view esperado;
+  };
+  const std::vector<Caso> casos = {
+      {" de-CH ", "ja", "fr_FR.UTF-8", "de"},
+      {"pt_pt", {}, {}, "pt-PT"},
+      {"xx", {}, {}, "en"},
+      {"  \t", {}, "fr_CA.UTF-8", "fr"},  // blank: the session decides
+      {"\xff", {}, "fr_CA.UTF-8", "fr"},  // not UTF-8: the session decides
+      {{}, "ja:en", "fr_FR.UTF-8", "ja"},
+      {{}, {}, "pt_PT.UTF-8@euro", "pt-PT"},
+      {{}, {}, "C.UTF-8", "pt-BR"},  // no language named: the reference language
+      {{}, {}, {}, "pt-BR"},
+  };
+  for (const Caso& c : casos) {
+    Variavel a("LUMORA_SUBSCRIPTIONS_IDIOMA", c.idioma), b("LANGUAGE", c.language), d("LANG", c.lang),
+        e("LC_ALL", std::nullopt), f("LC_MESSAGES", std::nullopt);
+    EXPECT_EQ(assinaturas::escolher_idioma(etiqueta_de_idioma_inicial()), c.esperado)
+        << c.idioma.value_or("-") << " " << c.language.value_or("-") << " " << c.lang.value_or("-");
+  }
+}
+
+TEST(Inicio, SoOArgumentoExato) {
+  using V = std::vector<std::string>;
+  EXPECT_TRUE(pedido_de_avisos(V{"/opt/lumora", "--avisos"}));
+  EXPECT_TRUE(pedido_de_avisos(V{"/opt/lumora", "x", "--avisos", "--avisos"}));
+  EXPECT_TRUE(pedido_de_avisos(V{"--avisos"}));  // the program's own path counts too
+  EXPECT_FALSE(pedido_de_avisos(V{"/opt/lumora", "--AVISOS", "--avisos=1", "/avisos", " --avisos", "-avisos"}));
+  EXPECT_FALSE(pedido_de_avisos(V{}));
+}
+
+namespace {
+
+const std::string HOJE = assinaturas::exibir_data(assinaturas::dia_de_hoje());
+
+json assinatura(uint64_t id, const std::string& servico, int dias_ate_a_cobranca) {
+  return json{{"id", id},
+              {"nome", servico},
+              {"servico", servico},
+              {"categoria", "video"},
+              {"valor", 3990},
+              {"moeda", "BRL"},
+              {"periodo", "mensal"},
+              {"proxima", assinaturas::exibir_data(assinaturas::dia_de_hoje() + dias_ate_a_cobranca)},
+              {"situacao", {{"tipo", "ativa"}}}};
+}
+
+class Partida : public teste::Motorista {
+ protected:
+  void gravar_lista(const json& assinaturas, std::optional<std::string> ultimo_aviso = std::nullopt) {
+    json lista = {{"assinaturas", assinaturas},
+                  {"proximo_id", assinaturas.size()},
+                  {"ignoradas", json::array()},
+                  {"avisar_dias", 3},
+                  {"ultimo_aviso", ultimo_aviso ? json(*ultimo_aviso) : json(nullptr)}};
+    teste::escrever(carteira(), lista.dump(2));
+  }
+
+  teste::Execucao partir(std::vector<std::string> argumentos) {
+    argumentos.insert(argumentos.begin(), LUMORA_PROGRAMA);
+    return teste::executar(argumentos, ambiente, "", raiz());
+  }
+
+  // Only the list file in the data folder, byte for byte and with its time as written.
+  void esperar_intocada(const std::string& bytes, std::filesystem::file_time_type hora) {
+    EXPECT_EQ(teste::ler(carteira()), bytes);
+    EXPECT_EQ(std::filesystem::last_write_time(carteira()), hora);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dados()), {}), 1);
+  }
+};
+
+const std::string JANELA = "Lumora Subscriptions would open its window now; the window is not built yet.\n";
+const std::string JANELA_DE_AVISOS =
+    "Lumora Subscriptions would open its window now on the alerts screen; the window is not built yet.\n";
+
+TEST_F(Partida, SemAvisosAbreAJanelaSemLerALista) {
+  auto e = partir({});
+  EXPECT_EQ(e.codigo, 0);
+  EXPECT_EQ(e.saida, JANELA);
+  EXPECT_FALSE(std::filesystem::exists(raiz() / "config"));
+}
+
+TEST_F(Partida, AvisosSemListaTerminaSemCriarNada) {
+  auto e = partir({"--avisos"});
+  EXPECT_EQ(e.codigo, 0);
+  EXPECT_EQ(e.saida, "");
+  EXPECT_FALSE(std::filesystem::exists(raiz() / "config"));
+}
+
+TEST_F(Partida, AvisosJaDadosHojeTerminaSemTocarNaLista) {
+  gravar_lista(json::array({assinatura(1, "netflix", 1)}), HOJE);
+  const std::string bytes = teste::ler(carteira());
+  const auto hora = std::filesystem::last_write_time(carteira());
+  auto e = partir({"--avisos"});
+  EXPECT_EQ(e.codigo, 0);
+  EXPECT_EQ(e.saida, "");
+  esperar_intocada(bytes, hora);
+}
+
+TEST_F(Partida, SoAvisosDeSobreposicaoNaoAbremAJanela) {
+  gravar_lista(json::array({assinatura(1, "netflix", 20), assinatura(2, "netflix", 20), assinatura(3, "disney", 20)}));
+  const std::string bytes = teste::ler(carteira());
+  const auto hora = std::filesystem::last_write_time(carteira());
+  auto e = partir({"--avisos"});
+  EXPECT_EQ(e.codigo, 0);
+  EXPECT_EQ(e.saida, "");
+  esperar_intocada(bytes, hora);
+}
+
+TEST_F(Partida, AvisoDeCobrancaGuardaHojeESegue) {
+  gravar_lista(json::array({assinatura(1, "netflix", 1)}));
+  auto e = partir({"--avisos"});
+  EXPECT_EQ(e.codigo, 0);
+  EXPECT_EQ(e.saida, JANELA_DE_AVISOS);
+  EXPECT_EQ(json::parse(teste::ler(carteira()))["ultimo_aviso"], HOJE);
+
+  // The same day again: no window.
+  e = partir({"--avisos"});
+  EXPECT_EQ(e.saida, "");
+}
+
+TEST_F(Partida, PassoDoAvisoEsperaOutraCopiaQueSeguraALista) {
+  gravar_lista(json::array({assinatura(1, "netflix", 1)}));
+  Variavel runtime("XDG_RUNTIME_DIR", ambiente["XDG_RUNTIME_DIR"]);
+  std::future<teste::Execucao> partida;
+  {
+    plataforma::TravaEntreProcessos outra_copia(dados());
+    ASSERT_TRUE(outra_copia.tomada());
+    partida = std::async(std::launch::async, [&] { return partir({"--avisos"}); });
+    EXPECT_EQ(partida.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
+    // What the running copy saves meanwhile survives the step's own save.
+    auto lista = json::parse(teste::ler(carteira()));
+    lista["avisar_dias"] = 7;
+    teste::escrever(carteira(), lista.dump(2));
+  }
+  EXPECT_EQ(partida.get().saida, JANELA_DE_AVISOS);
+  const auto salva = json::parse(teste::ler(carteira()));
+  EXPECT_EQ(salva["avisar_dias"], 7);
+  EXPECT_EQ(salva["ultimo_aviso"], HOJE);
+}
+
+TEST_F(Partida, OutrasFormasDoArgumentoNaoContam) {
+  gravar_lista(json::array({assinatura(1, "netflix", 1)}));
+  const std::string bytes = teste::ler(carteira());
+  auto e = partir({"--AVISOS", "--avisos=1", "/avisos"});
+  EXPECT_EQ(e.saida, JANELA);
+  EXPECT_EQ(teste::ler(carteira()), bytes);
+}
+
+TEST_F(Partida, SobreDizQueAbriuPeloAviso) {
+  gravar_lista(json::array({assinatura(1, "netflix", 1)}));
+  auto r = chamar({teste::chamada("sobre", json::object())}, {"--avisos"});
+  EXPECT_EQ(r.at(0)["v"]["aberto_pelo_aviso"], true);
+}
+
+TEST_F(Partida, IdiomaDoAmbienteChegaAosTextos) {
+  const std::string recusa = teste::chamada("abrir_link", {{"url", "https://exemplo.com"}});
+  ambiente["LUMORA_SUBSCRIPTIONS_IDIOMA"] = " ";
+  ambiente["LANG"] = "fr_CA.UTF-8";
+  EXPECT_EQ(chamar(recusa)["e"], assinaturas::traduzir("fr", "erro-endereco"));
+  ambiente["LANGUAGE"] = "ja";
+  EXPECT_EQ(chamar(recusa)["e"], assinaturas::traduzir("ja", "erro-endereco"));
+  ambiente["LUMORA_SUBSCRIPTIONS_IDIOMA"] = "en-GB";
+  EXPECT_EQ(chamar(recusa)["e"], "Address not allowed.");
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+#include "assinaturas/encontrada.h"
+
+#include <algorithm>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "assinaturas/calendario.h"
+#include "assinaturas/carteira_json.h"
+#include "assinaturas/comerciante.h"
+#include "assinaturas/mensagens.h"
+#include "assinaturas/series.h"
+#include "assinaturas/servicos.h"
+#include "assinaturas/totais.h"
+
+namespace assinaturas {
+
+namespace {
+
+constexpr Centavos MENOR_AUMENTO = 50;
+
+std::string nome_da_encontrada(const GrupoDeCobrancas& grupo) {
+  if (!grupo.servico) return nome_legivel(grupo.nome_base);
+  // Some catalogue names hold words and follow the language.
+  const std::string id = "servico-" + std::string(grupo.servico->chave);
+  if (mensagem_existe(id)) return traduzir_atual(id);
+  return std::string(grupo.servico->nome);
+}
+
+Confianca confianca_da_serie(std::size_t cobrancas, const GrupoDeCobrancas& grupo) {
+  if (cobrancas == 1) return Confianca::baixa;
+  if (cobrancas == 2 && !grupo.servico) return grupo.confianca_de_duas;
+  return Confianca::alta;
+}
+
+// The latest rise: the nearest older charge at another amount, when the last amount exceeds it by
+// at least 50 cents and 1 %; it took effect on the first later charge at the new amount.
+std::optional<Aumento> aumento_da_serie(const std::vector<Cobranca>& cobrancas) {
+  const Cobranca& ultima = cobrancas.back();
+  const auto anterior = std::find_if(cobrancas.rbegin(), cobrancas.rend(),
+                                     [&](const Cobranca& c) { return c.valor != ultima.valor; });
+  if (anterior == cobrancas.rend()) return std::nullopt;
+  const __int128 diferenca = static_cast<__int128>(ultima.valor) - anterior->valor;
+  if (diferenca < MENOR_AUMENTO || diferenca * 100 < anterior->valor) return std::nullopt;
+  Data em = ultima.data;
+  bool achou = false;
+  for (const Cobranca& c : cobrancas) {
+    if (c.data > anterior->data && c.valor == ultima.valor && (!achou || c.data < em)) {
+      em = c.data;
+      achou = true;
+    }
+  }
+  return Aumento{anterior->valor, ultima.valor, em};
+}
+
+constexpr std::array<const char*, 3> NOMES_CONFIANCA = {"baixa", "media", "alta"};
+
+nlohmann::ordered_json texto_ou_nulo(const std::optional<std::string>& texto) {
+  return texto ? nlohmann::ordered_json(*texto) : nlohmann::ordered_json(nullptr);
+}
+
+nlohmann::ordered_json escrever_aumento(const std::optional<Aumento>& aumento) {
+  if (!aumento) return nullptr;
+  nlohmann::ordered_json o = nlohmann::ordered_json::object();
+  o["de"] = aumento->de;
+  o["para"] = aumento->para;
+  o["em"] = escrever_data(aumento->em);
+  return o;
+}
+
+bool parou_de_cobrar(const Serie& serie, Periodo periodo, Data ate) {
+  if (serie.cobrancas.size() == 1) return false;
+  const int64_t desde_a_ultima = static_cast<int64_t>(ate) - serie.cobrancas.back().data;
+  return desde_a_ultima > folga_do_periodo(periodo) + tolerancia_do_periodo(periodo);
+}
+
+}  // namespace
+
+Encontrada montar_encontrada(Serie serie, std::size_t indice, const PeriodoAceito& periodo,
+                             const GrupoDeCobrancas& grupo) {
+  const Cobranca ultima = serie.cobrancas.back();
+  Encontrada e;
+  e.id = grupo.chave + "#" + std::to_string(indice);
+  e.chave = grupo.nome_base;
+  e.nome = nome_da_encontrada(grupo);
+  if (grupo.servico) {
+    e.servico = std::string(grupo.servico->chave);
+    e.categoria = grupo.servico->categoria;
+    e.cancelar = texto_dica(grupo.servico->chave);
+    if (!grupo.servico->url.empty()) e.site = std::string(grupo.servico->url);
+  }
+  e.periodo = periodo.periodo;
+  e.periodo_certo = periodo.periodo_certo;
+  e.valor = ultima.valor;
+  e.moeda = grupo.moeda;
+  e.ultima = ultima.data;
+  e.dia = ano_mes_dia(ultima.data).dia;
+  e.proxima = passo_do_periodo(e.ultima, e.periodo, e.dia);
+  e.confianca = confianca_da_serie(serie.cobrancas.size(), grupo);
+  e.aumento = aumento_da_serie(serie.cobrancas);
+  e.parou = parou_de_cobrar(serie, e.periodo, grupo.ate);
+  e.cobrancas = std::move(serie.cobrancas);
+  e.duplicadas = std::move(serie.duplicadas);
+  return e;
+}
+
+void ordenar_encontradas(std::vector<Encontrada>& encontradas) {
+  std::ranges::stable_sort(encontradas, [](const Encontrada& a, const Encontrada& b) {
+    if (a.confianca != b.confianca) return a.confianca > b.confianca;
+    if (a.parou != b.parou) return !a.parou;
+    return mensal_equivalente(a.valor, a.periodo) > mensal_equivalente(b.valor, b.periodo);
+  });
+}
+
+nlohmann::ordered_json escrever_encontrada(const Encontrada& e) {
+  nlohmann::ordered_json o = nlohmann::ordered_json::object();
+  o["id"] = e.id;
+  o["chave"] = e.chave;
+  o["nome"] = e.nome;
+  o["servico"] = texto_ou_nulo(e.servico);
+  o["categoria"] = escrever_categoria(e.categoria);
+  escrever_periodo(o, e.periodo);
+  o["periodo_certo"] = e.periodo_certo;
+  o["valor"] = e.valor;
+  o["moeda"] = e.moeda;
+  escrever_cobrancas(o, "cobrancas", e.cobrancas);
+  o["ultima"] = escrever_data(e.ultima);
+  o["proxima"] = escrever_data(e.proxima);
+  o["dia"] = e.dia;
+  o["confianca"] = NOMES_CONFIANCA[static_cast<std::size_t>(e.confianca)];
+  o["aumento"] = escrever_aumento(e.aumento);
+  escrever_cobrancas(o, "duplicadas", e.duplicadas);
+  o["parou"] = e.parou;
+  o["cancelar"] = texto_ou_nulo(e.cancelar);
+  o["site"] = texto_ou_nulo(e.site);
+  return o;
+}
+
+}  // namespace assinaturas

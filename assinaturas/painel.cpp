@@ -1,0 +1,122 @@
+#include "assinaturas/painel.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include <nlohmann/json.hpp>
+
+#include "assinaturas/carteira_json.h"
+#include "assinaturas/json.h"
+#include "assinaturas/mensagens.h"
+#include "assinaturas/servicos.h"
+
+namespace assinaturas {
+
+using nlohmann::ordered_json;
+
+namespace {
+
+ordered_json escrever_total(const TotalMoeda& total) {
+  ordered_json categorias = ordered_json::array();
+  for (const auto& [categoria, valor] : total.categorias)
+    categorias.push_back(ordered_json::array({escrever_categoria(categoria), valor}));
+  ordered_json linha = ordered_json::object();
+  linha["moeda"] = total.moeda;
+  linha["por_mes"] = total.por_mes;
+  linha["por_ano"] = total.por_ano;
+  linha["categorias"] = std::move(categorias);
+  linha["economia_por_mes"] = total.economia_por_mes;
+  return linha;
+}
+
+ordered_json escrever_resumo(const Resumo& resumo) {
+  ordered_json totais = ordered_json::array();
+  for (const TotalMoeda& t : resumo.totais) totais.push_back(escrever_total(t));
+  ordered_json objeto = ordered_json::object();
+  objeto["totais"] = std::move(totais);
+  objeto["ativas"] = resumo.ativas;
+  objeto["em_teste"] = resumo.em_teste;
+  objeto["pausadas"] = resumo.pausadas;
+  objeto["canceladas"] = resumo.canceladas;
+  return objeto;
+}
+
+ordered_json escrever_proxima(const ProximaCobranca& p) {
+  ordered_json objeto = ordered_json::object();
+  escrever_id(objeto, p.id);
+  objeto["nome"] = p.nome;
+  objeto["data"] = escrever_data(p.data);
+  objeto["valor"] = p.valor;
+  objeto["moeda"] = p.moeda;
+  objeto["fim_do_teste"] = p.fim_do_teste;
+  return objeto;
+}
+
+ordered_json escrever_aviso(const Aviso& aviso) {
+  ordered_json objeto = ordered_json::object();
+  objeto["tipo"] = nome_de(aviso.tipo);
+  objeto["nivel"] = nome_de(aviso.nivel);
+  objeto["titulo"] = aviso.titulo;
+  objeto["texto"] = aviso.texto;
+  objeto["ids"] = aviso.ids;
+  objeto["data"] = aviso.data ? escrever_data(*aviso.data) : ordered_json(nullptr);
+  return objeto;
+}
+
+template <typename T, typename Escritor>
+ordered_json escrever_lista(const std::vector<T>& itens, Escritor escrever) {
+  ordered_json lista = ordered_json::array();
+  for (const T& item : itens) lista.push_back(escrever(item));
+  return lista;
+}
+
+}  // namespace
+
+std::vector<Dica> dicas_de_cancelamento(std::span<const Assinatura> assinaturas) {
+  std::vector<Dica> dicas;
+  for (const Assinatura& a : assinaturas) {
+    if (!a.servico) continue;
+    const ServicoConhecido* servico = servico_por_chave(*a.servico);
+    if (!servico) continue;
+    dicas.push_back(Dica{std::string(servico->chave), std::string(servico->url), texto_dica(servico->chave)});
+  }
+  std::stable_sort(dicas.begin(), dicas.end(), [](const Dica& x, const Dica& y) {
+    return std::tie(x.chave, x.url, x.texto) < std::tie(y.chave, y.url, y.texto);
+  });
+  dicas.erase(std::unique(dicas.begin(), dicas.end()), dicas.end());
+  return dicas;
+}
+
+Painel montar_painel(const Carteira& carteira, Data hoje) {
+  Painel painel;
+  painel.dicas = dicas_de_cancelamento(carteira.assinaturas);
+  painel.assinaturas = carteira.assinaturas;
+  painel.resumo = calcular_resumo(painel.assinaturas);
+  painel.proximas = proximas_cobrancas(painel.assinaturas, hoje, DIAS_DAS_PROXIMAS_DO_PAINEL);
+  painel.alertas = gerar_avisos(carteira, hoje);
+  painel.avisar_dias = carteira.avisar_dias;
+  painel.ignoradas = carteira.ignoradas.size();
+  return painel;
+}
+
+void escrever_dicas(ordered_json& objeto, const std::vector<Dica>& dicas) {
+  objeto["dicas"] = escrever_lista(dicas, [](const Dica& d) { return ordered_json::array({d.chave, d.url, d.texto}); });
+}
+
+ordered_json escrever_painel(const Painel& painel) {
+  ordered_json objeto = ordered_json::object();
+  objeto["assinaturas"] = escrever_lista(painel.assinaturas, escrever_assinatura);
+  objeto["resumo"] = escrever_resumo(painel.resumo);
+  objeto["proximas"] = escrever_lista(painel.proximas, escrever_proxima);
+  objeto["alertas"] = escrever_lista(painel.alertas, escrever_aviso);
+  objeto["avisar_dias"] = painel.avisar_dias;
+  objeto["ignoradas"] = painel.ignoradas;
+  escrever_dicas(objeto, painel.dicas);
+  return objeto;
+}
+
+std::string painel_em_texto(const Painel& painel) {
+  return json::texto_json(escrever_painel(painel), json::Layout::compacto);
+}
+
+}  // namespace assinaturas

@@ -1,0 +1,51 @@
+#pragma once
+// The dashboard: everything the screens show about the list, in one value, and its JSON form.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "assinaturas/avisos.h"
+#include "assinaturas/calendario.h"
+#include "assinaturas/carteira.h"
+#include "assinaturas/totais.h"
+
+namespace assinaturas {
+
+// A cancel tip for one catalogued service of the list.
+struct Dica {
+  std::string chave;  // the catalogue key
+  std::string url;    // the cancel page; empty for the bank charges
+  std::string texto;  // "dica-" + chave in the current language
+  bool operator==(const Dica&) const = default;
+};
+
+struct Painel {
+  std::vector<Assinatura> assinaturas;
+  Resumo resumo;
+  std::vector<ProximaCobranca> proximas;  // the next 60 days
+  std::vector<Aviso> alertas;
+  uint32_t avisar_dias = 0;
+  uint64_t ignoradas = 0;  // how many keys were rejected; the keys are not sent
+  std::vector<Dica> dicas;
+};
+
+inline constexpr int32_t DIAS_DAS_PROXIMAS_DO_PAINEL = 60;
+
+// The dashboard of the list as given on `hoje`; reads only (nothing rolled forward or saved).
+Painel montar_painel(const Carteira& carteira, Data hoje);
+
+// One tip per catalogued key among the subscriptions' `servico`, in the byte order of the keys.
+std::vector<Dica> dicas_de_cancelamento(std::span<const Assinatura> assinaturas);
+
+// The dashboard's JSON object, keys in field order (the import reply nests it as "painel").
+nlohmann::ordered_json escrever_painel(const Painel& painel);
+// Adds the member "dicas" to `objeto`: an array of [chave, url, texto] arrays.
+void escrever_dicas(nlohmann::ordered_json& objeto, const std::vector<Dica>& dicas);
+// The reply of the list commands: the dashboard as compact JSON text.
+std::string painel_em_texto(const Painel& painel);
+
+}  // namespace assinaturas
