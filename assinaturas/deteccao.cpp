@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <limits>
-#include <tuple>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "assinaturas/comerciante.h"
+#include "assinaturas/paralelo.h"
 #include "assinaturas/series.h"
 #include "assinaturas/servicos.h"
 #include "assinaturas/unicode.h"
@@ -38,6 +40,14 @@ std::vector<std::string_view> palavras_entre_brancos(std::string_view texto) {
   return palavras;
 }
 
+// A line can only be dropped when it holds one of these: the words, and the first of each pair.
+constexpr auto PALAVRAS_QUE_EXCLUEM = [] {
+  std::array<std::string_view, PALAVRAS_NAO_ASSINATURA.size() + PARES_NAO_ASSINATURA.size()> palavras{};
+  const auto fim = std::ranges::copy(PALAVRAS_NAO_ASSINATURA, palavras.begin()).out;
+  std::ranges::transform(PARES_NAO_ASSINATURA, fim, [](const auto& par) { return par.first; });
+  return palavras;
+}();
+
 // Invoice payments, fees, interest, transfers between accounts, refunds...
 bool nao_eh_assinatura(std::string_view descricao) {
   const std::string normalizada = normalizar_texto(descricao);
@@ -48,25 +58,69 @@ bool nao_eh_assinatura(std::string_view descricao) {
                              [&](const auto& par) { return tem(par.first) && tem(par.second); });
 }
 
+// The ASCII letters and digits a text holds, one bit each, letter case ignored.
+constexpr uint64_t sinais(std::string_view texto) {
+  uint64_t s = 0;
+  for (char c : texto) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (c >= 'A' && c <= 'Z') s |= uint64_t{1} << (c - 'A');
+    if (c >= '0' && c <= '9') s |= uint64_t{1} << (26 + c - '0');
+  }
+  return s;
+}
+
+// Words looked for in descriptions, with the letters each one needs.
+class Procura {
+ public:
+  explicit Procura(std::span<const std::string_view> palavras) : palavras_(palavras) {
+    for (std::string_view p : palavras) sinais_.push_back(sinais(p));
+  }
+
+  // Reading a description word by word is costly, and most descriptions hold none of the words
+  // looked for. In ASCII text, folding is plain upper case and a word is a run of letters, digits
+  // and "+", so a word can only be there when the text holds all its letters and contains it,
+  // case aside: a cheap test that comes first. Other texts always take the full reading.
+  bool pode_estar_em(std::string_view texto) const {
+    if (!unicode::tudo_ascii(texto)) return true;
+    const uint64_t do_texto = sinais(texto);
+    std::string maiusculas;  // made when a word first has all its letters in the text
+    for (std::size_t i = 0; i < palavras_.size(); ++i) {
+      if ((sinais_[i] & ~do_texto) != 0) continue;
+      if (maiusculas.empty()) maiusculas = unicode::maiusculas(texto);
+      if (maiusculas.find(palavras_[i]) != std::string::npos) return true;
+    }
+    return false;
+  }
+
+ private:
+  std::span<const std::string_view> palavras_;
+  std::vector<uint64_t> sinais_;
+};
+
 // Which debits repeat an earlier one: the same amount as read, day and description (up to white
 // space around it and letter case). Only lines of equal amount and day are compared, so most
 // descriptions are never upper-cased.
 std::vector<bool> repetidas(const std::vector<Lancamento>& lancamentos) {
-  std::vector<std::size_t> debitos;
+  struct Chave {
+    Centavos valor;
+    Data data;
+    std::size_t posicao;
+    auto operator<=>(const Chave&) const = default;
+  };
+  std::vector<Chave> debitos;
   for (std::size_t i = 0; i < lancamentos.size(); ++i)
-    if (lancamentos[i].valor < 0) debitos.push_back(i);
-  auto chave = [&](std::size_t i) { return std::tuple(lancamentos[i].valor, lancamentos[i].data, i); };
-  std::ranges::sort(debitos, {}, chave);
+    if (lancamentos[i].valor < 0) debitos.push_back({lancamentos[i].valor, lancamentos[i].data, i});
+  std::ranges::sort(debitos);
   std::vector<bool> repetida(lancamentos.size(), false);
   for (auto inicio = debitos.begin(); inicio != debitos.end();) {
-    auto mesmo_dia_e_valor = [&](std::size_t i) {
-      return lancamentos[i].valor == lancamentos[*inicio].valor && lancamentos[i].data == lancamentos[*inicio].data;
-    };
-    const auto fim = std::find_if_not(inicio, debitos.end(), mesmo_dia_e_valor);
+    const auto fim = std::find_if(inicio, debitos.end(), [&](const Chave& c) {
+      return c.valor != inicio->valor || c.data != inicio->data;
+    });
     if (fim - inicio > 1) {
       std::unordered_set<std::string> vistas;  // in the given order: the first of each stays
-      for (auto i = inicio; i != fim; ++i)
-        repetida[*i] = !vistas.insert(unicode::maiusculas(unicode::aparar(lancamentos[*i].descricao))).second;
+      for (auto c = inicio; c != fim; ++c)
+        repetida[c->posicao] =
+            !vistas.insert(unicode::maiusculas(unicode::aparar(lancamentos[c->posicao].descricao))).second;
     }
     inicio = fim;
   }
@@ -75,6 +129,13 @@ std::vector<bool> repetidas(const std::vector<Lancamento>& lancamentos) {
 
 Centavos positivo(Centavos valor) {
   return valor == std::numeric_limits<Centavos>::min() ? std::numeric_limits<Centavos>::max() : -valor;
+}
+
+// The description of a debit line: trimmed, taken from the entry when there is nothing to trim.
+std::string descricao_aparada(std::string& descricao) {
+  const std::string_view aparada = unicode::aparar(descricao);
+  if (aparada.size() == descricao.size()) return std::move(descricao);
+  return std::string(aparada);
 }
 
 struct GrupoDeDebitos {
@@ -89,86 +150,107 @@ struct Separacao {
   uint64_t debitos = 0;
 };
 
-// What a description says of its line. Statements repeat descriptions a lot, so each distinct
-// text is read once.
+// What a description says of its line.
 struct LeituraDaDescricao {
   bool nao_assinatura = false;
   std::string nome;
   std::optional<MarcaDeParcela> anunciada;  // an instalment by keyword: registered, never grouped
   std::optional<MarcaDeParcela> parcela;
   bool assinatura = false;
-  std::size_t grupo = 0;
+  std::size_t grupo = 0;  // set once the merchant groups are known
 };
 
-class Separador {
+LeituraDaDescricao ler_descricao(std::string_view descricao) {
+  static const Procura excluem(PALAVRAS_QUE_EXCLUEM);
+  static const Procura de_assinatura(PALAVRAS_DE_ASSINATURA);
+  LeituraDaDescricao leitura;
+  leitura.nao_assinatura = excluem.pode_estar_em(descricao) && nao_eh_assinatura(descricao);
+  if (leitura.nao_assinatura) return leitura;
+  leitura.nome = nome_do_comerciante(descricao);
+  const MarcasDaDescricao marcas = marcas_da_descricao(descricao);
+  leitura.anunciada = marcas.anunciada;
+  if (leitura.anunciada) return leitura;
+  leitura.parcela = marcas.da_ultima_palavra;
+  leitura.assinatura = de_assinatura.pode_estar_em(descricao) && tem_palavra_de_assinatura(descricao);
+  return leitura;
+}
+
+// The merchant groups: merchant names of one catalogued service share its group.
+class Agrupamento {
  public:
-  explicit Separador(const std::vector<Lancamento>& lancamentos) : repetidas_(repetidas(lancamentos)) {
-    por_descricao_.reserve(lancamentos.size());
-  }
-
-  void receber(const Lancamento& l, std::size_t posicao) {
-    if (l.valor >= 0 || repetidas_[posicao]) return;
-    ++debitos_;
-    const LeituraDaDescricao& leitura = ler(l.descricao);
-    if (leitura.nao_assinatura) return;
-    const Centavos valor = positivo(l.valor);
-    if (const auto& marca = leitura.anunciada) {
-      registrar_parcela(registro_, leitura.nome, marca->parcela, marca->total, valor, l.data);
-      return;
-    }
-    grupos_[leitura.grupo].debitos.push_back(Debito{std::string(unicode::aparar(l.descricao)), valor, l.data,
-                                                    leitura.parcela, leitura.assinatura});
-  }
-
-  Separacao resultado() && {
-    std::ranges::sort(grupos_, {}, &GrupoDeDebitos::chave);
-    return Separacao{std::move(grupos_), std::move(registro_), debitos_};
-  }
-
- private:
-  // The views point into the statement's entries, which outlive the separation.
-  const LeituraDaDescricao& ler(std::string_view descricao) {
-    const auto [it, nova] = por_descricao_.try_emplace(descricao, leituras_.size());
-    if (nova) leituras_.push_back(ler_descricao(descricao));
-    return leituras_[it->second];
-  }
-
-  LeituraDaDescricao ler_descricao(std::string_view descricao) {
-    LeituraDaDescricao leitura;
-    leitura.nao_assinatura = nao_eh_assinatura(descricao);
-    if (leitura.nao_assinatura) return leitura;
-    leitura.nome = nome_do_comerciante(descricao);
-    const MarcasDaDescricao marcas = marcas_da_descricao(descricao);
-    leitura.anunciada = marcas.anunciada;
-    if (leitura.anunciada) return leitura;
-    leitura.parcela = marcas.da_ultima_palavra;
-    leitura.assinatura = tem_palavra_de_assinatura(descricao);
-    leitura.grupo = grupo_do_nome(leitura.nome);
-    return leitura;
-  }
-
-  // Names of one catalogued service share its group.
   std::size_t grupo_do_nome(const std::string& nome) {
-    const auto [it, novo] = grupo_por_nome_.try_emplace(nome, 0);
+    const auto [it, novo] = por_nome_.try_emplace(nome, 0);
     if (novo) {
       const ServicoConhecido* servico = identificar_servico(nome);
       std::string chave = servico ? std::string(servico->chave) : nome;
-      const auto [g, criado] = grupo_por_chave_.try_emplace(chave, grupos_.size());
+      const auto [g, criado] = por_chave_.try_emplace(chave, grupos_.size());
       if (criado) grupos_.push_back({std::move(chave), {}});
       it->second = g->second;
     }
     return it->second;
   }
 
-  std::vector<bool> repetidas_;
-  uint64_t debitos_ = 0;
-  std::unordered_map<std::string_view, std::size_t> por_descricao_;
-  std::vector<LeituraDaDescricao> leituras_;
-  std::unordered_map<std::string, std::size_t> grupo_por_nome_;
-  std::unordered_map<std::string, std::size_t> grupo_por_chave_;
+  GrupoDeDebitos& operator[](std::size_t grupo) { return grupos_[grupo]; }
+
+  std::vector<GrupoDeDebitos> em_ordem_de_chave() && {
+    std::ranges::sort(grupos_, {}, &GrupoDeDebitos::chave);
+    return std::move(grupos_);
+  }
+
+ private:
+  std::unordered_map<std::string, std::size_t> por_nome_;
+  std::unordered_map<std::string, std::size_t> por_chave_;
   std::vector<GrupoDeDebitos> grupos_;
-  RegistroDeParcelas registro_;
 };
+
+// The distinct descriptions of the debit lines that pass the duplicate guard, and for each such
+// line its position and the number of its description. The views point into the entries.
+struct Descricoes {
+  std::vector<std::string_view> distintas;
+  std::vector<std::pair<std::size_t, std::size_t>> linhas;
+};
+
+Descricoes descricoes_dos_debitos(const std::vector<Lancamento>& lancamentos) {
+  const std::vector<bool> repetida = repetidas(lancamentos);
+  Descricoes d;
+  std::unordered_map<std::string_view, std::size_t> numero;
+  numero.reserve(lancamentos.size());
+  for (std::size_t i = 0; i < lancamentos.size(); ++i) {
+    if (lancamentos[i].valor >= 0 || repetida[i]) continue;
+    const auto [it, nova] = numero.try_emplace(lancamentos[i].descricao, d.distintas.size());
+    if (nova) d.distintas.push_back(lancamentos[i].descricao);
+    d.linhas.emplace_back(i, it->second);
+  }
+  return d;
+}
+
+// Files every debit line: instalments by keyword into the register, the rest into their merchant
+// groups. Statements repeat descriptions a lot, so each distinct text is read once; the readings
+// do not depend on one another and a large statement spreads them over a few threads. The
+// grouped lines then take their descriptions from the entries.
+Separacao separar(std::vector<Lancamento>& lancamentos) {
+  const Descricoes descricoes = descricoes_dos_debitos(lancamentos);
+  std::vector<LeituraDaDescricao> leituras(descricoes.distintas.size());
+  em_paralelo(leituras.size(), [&](std::size_t k) { leituras[k] = ler_descricao(descricoes.distintas[k]); });
+  Agrupamento grupos;
+  for (LeituraDaDescricao& leitura : leituras)
+    if (!leitura.nao_assinatura && !leitura.anunciada) leitura.grupo = grupos.grupo_do_nome(leitura.nome);
+
+  Separacao s;
+  s.debitos = descricoes.linhas.size();
+  for (const auto& [posicao, numero] : descricoes.linhas) {
+    const LeituraDaDescricao& leitura = leituras[numero];
+    Lancamento& l = lancamentos[posicao];
+    if (leitura.nao_assinatura) continue;
+    if (const auto& marca = leitura.anunciada)
+      registrar_parcela(s.registro, leitura.nome, marca->parcela, marca->total, positivo(l.valor), l.data);
+    else
+      grupos[leitura.grupo].debitos.push_back(Debito{descricao_aparada(l.descricao), positivo(l.valor), l.data,
+                                                     leitura.parcela, leitura.assinatura});
+  }
+  s.grupos = std::move(grupos).em_ordem_de_chave();
+  return s;
+}
 
 // A group is one instalment purchase when at least 80 % of its lines (and two or more) carry a
 // mark, all of the same count, numbered upwards in day order.
@@ -219,9 +301,7 @@ Deteccao detectar(std::vector<Lancamento> lancamentos, std::string_view moeda) {
   d.ate = maior->data;
   d.lancamentos = lancamentos.size();
 
-  Separador separador(lancamentos);
-  for (std::size_t i = 0; i < lancamentos.size(); ++i) separador.receber(lancamentos[i], i);
-  Separacao s = std::move(separador).resultado();
+  Separacao s = separar(lancamentos);
   d.debitos = s.debitos;
 
   for (GrupoDeDebitos& grupo : s.grupos) {

@@ -154,9 +154,13 @@ TEST_F(DeteccaoTest, GrupoParceladoPrecisaDeOitentaPorCentoEmOrdem) {
 TEST_F(DeteccaoTest, CobrancaUnicaSoComPalavraDeAssinatura) {
   const auto d = detectar({{"CURSO CULINARIA MENSALIDADE", -8900, dia(2024, 2, 7)},
                            {"PADARIA CENTRAL", -1250, dia(2024, 2, 8)},
-                           {"DISNEY PLUS", -4390, dia(2024, 2, 9)}},
+                           {"DISNEY PLUS", -4390, dia(2024, 2, 9)},
+                           {"clube do livro assinatura", -3000, dia(2024, 2, 10)},
+                           {"Escola Música mensalidade", -20000, dia(2024, 2, 11)},
+                           {"LOJA ASSINATURAS", -2000, dia(2024, 2, 12)}},  // a plural is no such word
                           "BRL");
-  ASSERT_EQ(ids(d), (std::vector<std::string>{"CURSO CULINARIA#0", "disney#0"}));
+  ASSERT_EQ(ids(d), (std::vector<std::string>{"ESCOLA MUSICA#0", "CURSO CULINARIA#0", "disney#0",
+                                              "CLUBE LIVRO#0"}));
   for (const Encontrada& e : d.encontradas) {
     EXPECT_EQ(e.periodo, Periodo::mensal);
     EXPECT_FALSE(e.periodo_certo);
@@ -276,4 +280,26 @@ TEST_F(DeteccaoTest, DuasMoedas) {
   EXPECT_EQ(d.lancamentos, 10u);
   EXPECT_EQ(d.debitos, 10u);
   EXPECT_EQ(analisar({}), Deteccao{});
+}
+
+TEST_F(DeteccaoTest, ExtratoGrandeDaOMesmoResultado) {
+  // Enough distinct descriptions for the reading to be spread over threads: each purchase at a
+  // merchant of its own (named with letters no catalogue pattern is made of), none of them a
+  // subscription.
+  const auto assinaturas = juntar({todo_mes("PAG*NETFLIX.COM", 3990, {{1, 10}, {2, 10}, {3, 10}, {4, 10}}),
+                                   todo_mes("ACADEMIA BOA FORMA", 9900, {{1, 3}, {2, 3}, {3, 3}, {4, 3}}),
+                                   todo_mes("LOJA X PARC 02/10", 5000, {{2, 15}})});
+  std::vector<Lancamento> grande = assinaturas;
+  for (uint32_t i = 0; i < 40'000; ++i) {
+    std::string nome = "LOJA ";
+    for (uint32_t n = i; n > 0 || nome.size() == 5; n /= 7) nome += "JKQVWYZ"[n % 7];
+    grande.insert(grande.begin() + i % (grande.size() + 1),
+                  Lancamento{nome + "X", -(1000 + static_cast<Centavos>(i % 5000)), dia(2024, 1 + i % 4, 1 + i % 28)});
+  }
+  const auto pequeno = detectar(assinaturas, "BRL");
+  const auto d = detectar(grande, "BRL");
+  EXPECT_EQ(d.encontradas, pequeno.encontradas);
+  EXPECT_EQ(d.parcelados, pequeno.parcelados);
+  EXPECT_EQ(d.debitos, pequeno.debitos + 40'000);
+  EXPECT_EQ(ids(d), (std::vector<std::string>{"ACADEMIA BOA FORMA#0", "netflix#0"}));
 }

@@ -86,11 +86,20 @@ std::optional<MarcaDeParcela> marca_da_palavra(std::string_view palavra) {
 }
 
 MarcasDaDescricao marcas_da_descricao(std::string_view descricao) {
-  const std::string dobrada = dobrar_acentos(descricao);
+  // Both forms need an ASCII digit, which folding never makes.
+  if (descricao.find_first_of("0123456789") == std::string_view::npos) return {};
+  // ASCII text folds to its plain upper case.
+  const std::string dobrada =
+      unicode::tudo_ascii(descricao) ? unicode::maiusculas(descricao) : dobrar_acentos(descricao);
+  // A mark of the last word has a "/"; an announced one needs its word in the text.
+  const bool pode_ter_marca = dobrada.find('/') != std::string::npos;
+  const bool pode_ser_anunciada = std::ranges::any_of(
+      PALAVRAS_DE_PARCELA, [&](std::string_view p) { return dobrada.find(p) != std::string::npos; });
+  if (!pode_ter_marca && !pode_ser_anunciada) return {};
   const auto p = palavras(dobrada);
   MarcasDaDescricao marcas;
   if (!p.empty()) marcas.da_ultima_palavra = marca_da_palavra(p.back());
-  for (std::size_t i = 1; i < p.size() && !marcas.anunciada; ++i) {
+  for (std::size_t i = 1; i < p.size() && pode_ser_anunciada && !marcas.anunciada; ++i) {
     if (!anuncia_parcela(p[i - 1])) continue;
     marcas.anunciada = marca_da_palavra(p[i]);
     if (!marcas.anunciada) marcas.anunciada = marca_por_extenso(p, i);

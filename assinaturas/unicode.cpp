@@ -17,13 +17,6 @@ bool eh_ascii(unsigned char c) { return c < 0x80; }
 
 bool espaco_ascii(unsigned char c) { return c == ' ' || (c >= 0x09 && c <= 0x0D); }
 
-// Whether the text holds any byte outside ASCII (then ICU does the case mapping).
-bool tudo_ascii(std::string_view texto) {
-  for (unsigned char c : texto)
-    if (!eh_ascii(c)) return false;
-  return true;
-}
-
 using MapeamentoIcu = int32_t (*)(UChar*, int32_t, const UChar*, int32_t, const char*, UErrorCode*);
 
 std::string mapear_caixa(std::string_view texto, MapeamentoIcu mapear) {
@@ -117,6 +110,12 @@ std::size_t contar_escalares(std::string_view texto) {
   std::size_t n = 0;
   for (std::size_t pos = 0; pos < texto.size(); ++n) pos += ler_escalar(texto, pos).tamanho;
   return n;
+}
+
+bool tudo_ascii(std::string_view texto) {
+  for (unsigned char c : texto)
+    if (!eh_ascii(c)) return false;
+  return true;
 }
 
 bool eh_espaco(char32_t codigo) {

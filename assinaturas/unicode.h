@@ -24,6 +24,9 @@ bool utf8_valido(std::string_view texto);
 std::string utf8_corrigido(std::string_view texto);
 std::size_t contar_escalares(std::string_view texto);
 
+// Whether every byte is ASCII (case mapping and folding are then plain ASCII steps).
+bool tudo_ascii(std::string_view texto);
+
 bool eh_espaco(char32_t codigo);      // White_Space
 bool eh_alfabetico(char32_t codigo);  // Alphabetic
 bool eh_numerico(char32_t codigo);    // Numeric_Type other than None

@@ -1,5 +1,6 @@
 // Recurring-charge detection over generated statements: subscriptions, shop purchases,
-// instalments, credits, fees and repeated exports, spread over three years.
+// instalments, credits, fees and repeated exports, spread over three years. Times are wall-clock:
+// a large statement reads its descriptions on several threads.
 
 #include <benchmark/benchmark.h>
 
@@ -140,6 +141,7 @@ BENCHMARK(BM_Deteccao)
     ->RangeMultiplier(4)
     ->Range(1 << 10, 1 << 20)
     ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
     ->Complexity(benchmark::oNLogN);
 
 // A statement of 30,000,000 bytes.
@@ -150,11 +152,11 @@ std::vector<Lancamento> extrato_de_30mb(unsigned com_referencia) {
 }
 
 void BM_Extrato30MB(benchmark::State& state) { medir(state, extrato_de_30mb(REFERENCIAS_COMUNS)); }
-BENCHMARK(BM_Extrato30MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Extrato30MB)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Every purchase line with a description unlike any other: nothing is read only once.
 void BM_Extrato30MBDescricoesUnicas(benchmark::State& state) { medir(state, extrato_de_30mb(100)); }
-BENCHMARK(BM_Extrato30MBDescricoesUnicas)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Extrato30MBDescricoesUnicas)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // One merchant with every purchase at a different amount: many series in one group.
 void BM_UmComercianteComValoresSoltos(benchmark::State& state) {
@@ -170,6 +172,7 @@ BENCHMARK(BM_UmComercianteComValoresSoltos)
     ->RangeMultiplier(8)
     ->Range(1 << 10, 1 << 19)
     ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
     ->Complexity(benchmark::oNLogN);
 
 }  // namespace
