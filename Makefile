@@ -28,11 +28,13 @@ fuzz: deps
 	@cmake --build $(BUILD)-fuzz -j $(JOBS)
 	@bash fuzz/rodar.sh $(BUILD)-fuzz $(FUZZ_SECONDS)
 
-run: build
-	@echo "The engine is built; the program's window is not built yet."
+# Builds the program alone and runs its start steps (the window is not built yet).
+run: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target lumora-subscriptions
+	@$(BUILD)/app/lumora-subscriptions
 
 bench: build
-	@for b in $(BUILD)/bench/*_bench; do [ -x "$$b" ] && "$$b"; done; true
+	@for b in $(BUILD)/bench/*_bench $(BUILD)/app/*_bench; do [ -x "$$b" ] && "$$b"; done; true
 
 clean:
 	rm -rf $(BUILD)

@@ -60,9 +60,11 @@ std::expected<std::string, std::string> gerar_planilha(std::string_view hoje) {
 
 bool tarefa_existe() { return plataforma::entrada_existe(); }
 
-std::expected<bool, std::string> aviso_ao_ligar(bool ligar, const std::filesystem::path& programa) {
+std::expected<bool, std::string> aviso_ao_ligar(bool ligar,
+                                               const std::expected<std::filesystem::path, std::string>& programa) {
   if (ligar) {
-    if (auto criada = plataforma::criar_entrada(programa); !criada)
+    if (!programa) return std::unexpected(programa.error());
+    if (auto criada = plataforma::criar_entrada(*programa); !criada)
       return std::unexpected(mensagem_com_erro("erro-tarefa-criar", criada.error().mensagem));
   } else if (tarefa_existe()) {
     if (auto removida = plataforma::remover_entrada(); !removida)

@@ -24,7 +24,8 @@ std::expected<std::string, std::string> gerar_planilha(std::string_view hoje);
 
 // Switches the start at logon on (the entry starts `programa --avisos`) or off; the reply is
 // whether the entry exists afterwards.
-std::expected<bool, std::string> aviso_ao_ligar(bool ligar, const std::filesystem::path& programa);
+std::expected<bool, std::string> aviso_ao_ligar(bool ligar,
+                                               const std::expected<std::filesystem::path, std::string>& programa);
 bool tarefa_existe();
 
 // Makes the locale tag's language the current one and returns its code.

@@ -385,3 +385,54 @@ TEST_F(Comandos, ImportarEGuardarEncontradas) {
 }
 
 }  // namespace
+
+#include <future>
+
+#include "app/plataforma/trava_entre_processos.h"
+
+namespace {
+
+// Another running copy holds the list: the change waits for it instead of interleaving.
+TEST_F(Comandos, MudancaEsperaOutraCopiaQueSeguraALista) {
+  lumora::teste::Variavel runtime("XDG_RUNTIME_DIR", ambiente["XDG_RUNTIME_DIR"]);
+  std::future<std::vector<json>> resposta;
+  {
+    lumora::plataforma::TravaEntreProcessos outra_copia(dados());
+    ASSERT_TRUE(outra_copia.tomada());
+    resposta = std::async(std::launch::async, [&] { return chamar(std::vector<std::string>{salvar(netflix())}); });
+    EXPECT_EQ(resposta.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
+    EXPECT_FALSE(std::filesystem::exists(carteira()));
+  }
+  EXPECT_TRUE(resposta.get().at(0)["ok"].get<bool>());
+  EXPECT_TRUE(std::filesystem::exists(carteira()));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Comandos, CanceladaHojeQuandoEmNaoEData) {
+  chamar(salvar(netflix()));
+  const auto r = chamar({
+      chamada("marcar_cancelada", {{"id", 1}, {"em", ""}, {"hoje", "2024-03-05"}}),
+      chamada("marcar_cancelada", {{"id", 1}, {"em", "amanhã"}, {"hoje", "2024-03-06"}}),
+      chamada("marcar_cancelada", {{"id", 1}, {"em", "2030-01-01"}, {"hoje", "2024-03-06"}}),
+  });
+  EXPECT_EQ(r[0]["v"]["assinaturas"][0]["situacao"]["em"], "2024-03-05");
+  EXPECT_EQ(r[1]["v"]["assinaturas"][0]["situacao"]["em"], "2024-03-06");
+  EXPECT_EQ(r[2]["v"]["assinaturas"][0]["situacao"]["em"], "2030-01-01");
+}
+
+TEST_F(Comandos, GravacaoQueFalhaDaErroDeDisco) {
+  lumora::teste::escrever(dados(), "um arquivo no lugar da pasta de dados");
+  const auto r = chamar({
+      chamada("avisar_dias", {{"dias", 10}, {"hoje", "2024-03-05"}}),
+      chamada("ver", {{"hoje", "2024-03-05"}}),
+  });
+  ASSERT_FALSE(r[0]["ok"].get<bool>());
+  EXPECT_EQ(r[0]["e"]["erro"], "disco");
+  EXPECT_NE(r[0]["e"]["mensagem"].get<std::string>().find("(os error"), std::string::npos) << r[0].dump();
+  EXPECT_EQ(r[1]["v"]["avisar_dias"], 3);
+}
+
+}  // namespace

@@ -2,7 +2,9 @@
 // The state a running program shares with every command: created once at start, living as long
 // as the process.
 
+#include <expected>
 #include <filesystem>
+#include <string>
 
 #include "app/tarefas.h"
 #include "assinaturas/estado.h"
@@ -18,9 +20,9 @@ struct Compartilhado {
   assinaturas::Estado& estado;
   const Abertura& abertura;
   ExecutorDeTarefas& tarefas;
-  // The program that the logon entry starts: this executable, or the program a test driver
-  // stands in for.
-  std::filesystem::path programa;
+  // The program that the logon entry starts: this executable (or the operating system's error
+  // text when its path cannot be had), or the program a test driver stands in for.
+  std::expected<std::filesystem::path, std::string> programa;
 };
 
 }  // namespace lumora

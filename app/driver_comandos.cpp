@@ -19,9 +19,9 @@ namespace {
 namespace json = assinaturas::json;
 
 // The program this driver stands in for: lumora-subscriptions beside it.
-std::filesystem::path programa_substituido() {
+std::expected<std::filesystem::path, std::string> programa_substituido() {
   auto proprio = lumora::plataforma::caminho_do_executavel();
-  if (!proprio) return "lumora-subscriptions";
+  if (!proprio) return proprio;
   return proprio->parent_path() / "lumora-subscriptions";
 }
 

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+
 #include "app/motorista_teste.h"
+#include "app/plataforma/trava_entre_processos.h"
 #include "assinaturas/idioma.h"
 #include "assinaturas/mensagens.h"
 
@@ -131,6 +134,26 @@ TEST_F(Partida, AvisoDeCobrancaGuardaHojeESegue) {
   // The same day again: no window.
   e = partir({"--avisos"});
   EXPECT_EQ(e.saida, "");
+}
+
+TEST_F(Partida, PassoDoAvisoEsperaOutraCopiaQueSeguraALista) {
+  gravar_lista(json::array({assinatura(1, "netflix", 1)}));
+  Variavel runtime("XDG_RUNTIME_DIR", ambiente["XDG_RUNTIME_DIR"]);
+  std::future<teste::Execucao> partida;
+  {
+    plataforma::TravaEntreProcessos outra_copia(dados());
+    ASSERT_TRUE(outra_copia.tomada());
+    partida = std::async(std::launch::async, [&] { return partir({"--avisos"}); });
+    EXPECT_EQ(partida.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
+    // What the running copy saves meanwhile survives the step's own save.
+    auto lista = json::parse(teste::ler(carteira()));
+    lista["avisar_dias"] = 7;
+    teste::escrever(carteira(), lista.dump(2));
+  }
+  EXPECT_EQ(partida.get().saida, JANELA_DE_AVISOS);
+  const auto salva = json::parse(teste::ler(carteira()));
+  EXPECT_EQ(salva["avisar_dias"], 7);
+  EXPECT_EQ(salva["ultimo_aviso"], HOJE);
 }
 
 TEST_F(Partida, OutrasFormasDoArgumentoNaoContam) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace assinaturas {
 
@@ -39,12 +40,8 @@ class Ancora {
  private:
   void atualizar(std::size_t& pos, char c, std::size_t de) {
     if (pos != INICIO && pos >= de) return;  // npos, once found, stays: nothing further
-    if (de >= texto_.size()) {
-      pos = std::string_view::npos;
-      return;
-    }
-    const void* achado = std::memchr(texto_.data() + de, c, texto_.size() - de);
-    pos = achado ? static_cast<std::size_t>(static_cast<const char*>(achado) - texto_.data()) : std::string_view::npos;
+    pos = de < texto_.size() ? proximo_de(texto_, de, std::array{c}) : texto_.size();
+    if (pos == texto_.size()) pos = std::string_view::npos;
   }
 
   static constexpr std::size_t INICIO = std::string_view::npos - 1;
@@ -54,13 +51,6 @@ class Ancora {
 };
 
 }  // namespace
-
-bool combina_sem_caixa(std::string_view texto, std::size_t pos, std::string_view padrao) {
-  if (pos > texto.size() || texto.size() - pos < padrao.size()) return false;
-  for (std::size_t i = 0; i < padrao.size(); ++i)
-    if (maiuscula_ascii(texto[pos + i]) != padrao[i]) return false;
-  return true;
-}
 
 std::size_t buscar_sem_caixa(std::string_view texto, std::string_view padrao, std::size_t inicio) {
   if (padrao.empty()) return inicio <= texto.size() ? inicio : std::string_view::npos;
@@ -72,6 +62,24 @@ std::size_t buscar_sem_caixa(std::string_view texto, std::string_view padrao, st
     if (combina_sem_caixa(texto, achado - k, padrao)) return achado - k;
     de = achado + 1;
   }
+}
+
+bool contem(std::string_view palheiro, std::string_view agulha) {
+  // Short needles: the library's search, at most a few comparisons per byte.
+  if (agulha.size() <= 16) return palheiro.find(agulha) != std::string_view::npos;
+  if (agulha.size() > palheiro.size()) return false;
+  // Knuth-Morris-Pratt: never looks back in the haystack, whatever the texts.
+  std::vector<std::size_t> borda(agulha.size(), 0);
+  for (std::size_t i = 1, k = 0; i < agulha.size(); ++i) {
+    while (k > 0 && agulha[i] != agulha[k]) k = borda[k - 1];
+    if (agulha[i] == agulha[k]) ++k;
+    borda[i] = k;
+  }
+  for (std::size_t i = 0, k = 0; i < palheiro.size(); ++i) {
+    while (k > 0 && palheiro[i] != agulha[k]) k = borda[k - 1];
+    if (palheiro[i] == agulha[k] && ++k == agulha.size()) return true;
+  }
+  return false;
 }
 
 }  // namespace assinaturas

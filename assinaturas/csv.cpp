@@ -6,6 +6,7 @@
 
 #include "assinaturas/busca_ascii.h"
 #include "assinaturas/comerciante.h"
+#include "assinaturas/sistema.h"
 #include "assinaturas/unicode.h"
 
 namespace assinaturas {
@@ -43,19 +44,10 @@ constexpr std::size_t CELULAS_MINIMAS_SEM_CABECALHO = 3;
 constexpr char DELIMITADORES[] = {';', '\t', ',', '|'};
 constexpr std::size_t SEM_LIMITE = static_cast<std::size_t>(-1);
 
-bool eh_espaco_ascii(unsigned char c) { return c == ' ' || (c >= 0x09 && c <= 0x0D); }
-
 bool eh_ascii(std::string_view texto) {
   for (char c : texto)
     if (static_cast<unsigned char>(c) >= 0x80) return false;
   return true;
-}
-
-std::string_view aparar_celula(std::string_view celula) {
-  if (celula.empty()) return celula;
-  auto a = static_cast<unsigned char>(celula.front()), z = static_cast<unsigned char>(celula.back());
-  if (a < 0x80 && z < 0x80 && !eh_espaco_ascii(a) && !eh_espaco_ascii(z)) return celula;
-  return unicode::aparar(celula);
 }
 
 // The lines of a text: split at line feeds, a carriage return before the line feed dropped; nothing
@@ -94,9 +86,9 @@ class Celulas {
     std::size_t i = 0;
     while (true) {
       const std::size_t inicio = i;
-      while (i < linha.size() && linha[i] != delimitador && linha[i] != '"') ++i;
+      i = proximo_de(linha, i, std::array{delimitador, '"'});
       if (i < linha.size() && linha[i] == '"') i = com_aspas(linha, inicio, i, delimitador);
-      else celulas_.push_back(aparar_celula(linha.substr(inicio, i - inicio)));
+      else celulas_.push_back(unicode::aparar(linha.substr(inicio, i - inicio)));
       if (i >= linha.size() || celulas_.size() == maximo) return;
       ++i;  // the delimiter
     }
@@ -109,28 +101,29 @@ class Celulas {
     if (!i || *i >= celulas_.size()) return std::nullopt;
     return celulas_[*i];
   }
-  bool todas_vazias() const {
-    return std::all_of(celulas_.begin(), celulas_.end(), [](std::string_view c) { return c.empty(); });
-  }
 
  private:
   // A cell that holds a double quote, from `inicio`; `i` is the first quote. Returns where it ends.
+  // Runs without quotes are copied whole.
   std::size_t com_aspas(std::string_view linha, std::size_t inicio, std::size_t i, char delimitador) {
     const std::size_t comeco = arena_.size();
-    arena_.append(linha.substr(inicio, i - inicio));
+    arena_.append(linha, inicio, i - inicio);
     bool entre_aspas = false;
-    for (; i < linha.size(); ++i) {
-      const char c = linha[i];
-      if (c == '"') {
-        if (entre_aspas && i + 1 < linha.size() && linha[i + 1] == '"') arena_.push_back(linha[++i]);
-        else entre_aspas = !entre_aspas;
-      } else if (c == delimitador && !entre_aspas) {
-        break;
+    while (i < linha.size()) {
+      const std::size_t parada =
+          entre_aspas ? proximo_de(linha, i, std::array{'"'}) : proximo_de(linha, i, std::array{delimitador, '"'});
+      arena_.append(linha, i, parada - i);
+      i = parada;
+      if (i >= linha.size() || (!entre_aspas && linha[i] == delimitador)) break;
+      if (entre_aspas && i + 1 < linha.size() && linha[i + 1] == '"') {
+        arena_.push_back('"');  // two quotes inside quotes: one quote
+        i += 2;
       } else {
-        arena_.push_back(c);
+        entre_aspas = !entre_aspas;
+        ++i;
       }
     }
-    celulas_.push_back(aparar_celula(std::string_view(arena_).substr(comeco)));
+    celulas_.push_back(unicode::aparar(std::string_view(arena_).substr(comeco)));
     return i;
   }
 
@@ -140,7 +133,7 @@ class Celulas {
 
 // ---- delimiter ----
 
-bool linha_em_branco(std::string_view linha) { return aparar_celula(linha).empty(); }
+bool linha_em_branco(std::string_view linha) { return unicode::aparar(linha).empty(); }
 
 std::size_t pontuacao(const std::vector<std::string_view>& amostra, char delimitador) {
   Celulas celulas;
@@ -385,6 +378,11 @@ OrdemEscolhida ordem_das_datas(std::string_view texto, char delimitador, const P
 // ---- rows ----
 
 std::optional<std::string> moeda_pelas_marcas(std::string_view celula) {
+  // Every mark holds a letter, "$" or a non-ASCII byte: most amount cells hold none of them.
+  const bool pode_ter_marca = std::any_of(celula.begin(), celula.end(), [](char c) {
+    return static_cast<unsigned char>(c) >= 0x80 || c == '$' || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z');
+  });
+  if (!pode_ter_marca) return std::nullopt;
   std::string maiusculas;
   std::string_view texto = celula;
   if (!eh_ascii(celula)) texto = maiusculas = unicode::maiusculas(celula);
@@ -419,13 +417,17 @@ ResultadoExtrato ler_linhas(std::string_view texto, char delimitador, const Plan
   Extrato extrato;
   extrato.formato = FormatoExtrato::csv;
   extrato.lancamentos.reserve(ordem.datas);
+  sistema::preferir_paginas_grandes(extrato.lancamentos.data(), extrato.lancamentos.capacity() * sizeof(Lancamento));
   Celulas celulas;
   DatasDaCelula datas;
   const std::optional<std::size_t> coluna_da_moeda = colunas.valor ? colunas.valor : colunas.debito;
+  // Only the cells up to the last column used are split. A row whose cells are all empty gives no
+  // entry and counts nothing, whatever the cells beyond: it needs no test of its own.
+  const std::size_t usadas = 1 + std::max({colunas.data, colunas.descricao, colunas.valor.value_or(0),
+                                           colunas.debito.value_or(0), colunas.credito.value_or(0)});
 
   para_cada_linha_de_dados(texto, plano, [&](std::string_view linha) {
-    celulas.dividir(linha, delimitador);
-    if (celulas.todas_vazias()) return;
+    celulas.dividir(linha, delimitador, usadas);
     if (!extrato.moeda)
       if (auto celula = celulas.se_houver(coluna_da_moeda)) extrato.moeda = moeda_pelas_marcas(*celula);
     std::optional<Data> data;

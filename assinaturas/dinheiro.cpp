@@ -150,10 +150,27 @@ std::optional<Centavos> ler_centavos(std::string_view texto) {
     unidades = unidades * 10 + (c - '0');
   }
   Centavos centavos = 0;
-  for (char c : primeiros_caracteres(fracao, 2)) centavos = centavos * 10 + (c - '0');
+  for (char c : fracao.substr(0, 2)) centavos = centavos * 10 + (c - '0');  // digits only, checked above
   if (fracao.size() == 1) centavos *= 10;
   const bool arredonda = fracao.size() >= 3 && fracao[2] >= '5';
   return unidades * 100 + centavos + (arredonda ? 1 : 0);
+}
+
+// The usual shape of a statement amount (-1.234,56, 39.90): an optional minus, then ASCII digits
+// and marks, beginning and ending with a digit. Every step of the general reading leaves such a text
+// as it is but for the minus, so its digits go straight to ler_centavos, without copies.
+struct NumeroSimples {
+  std::string_view digitos;
+  bool negativo;
+};
+
+std::optional<NumeroSimples> numero_simples(std::string_view texto) {
+  const bool negativo = texto.starts_with('-');
+  const std::string_view digitos = texto.substr(negativo ? 1 : 0);
+  if (digitos.empty() || !eh_digito(digitos.front()) || !eh_digito(digitos.back())) return std::nullopt;
+  for (char c : digitos)
+    if (!eh_digito(c) && c != '.' && c != ',') return std::nullopt;
+  return NumeroSimples{digitos, negativo};
 }
 
 uint64_t magnitude(Centavos valor) {
@@ -206,6 +223,11 @@ std::string formatar_dinheiro(std::string_view idioma, Centavos valor, std::stri
 }
 
 std::optional<Centavos> interpretar_valor(std::string_view texto) {
+  if (const std::optional<NumeroSimples> simples = numero_simples(texto)) {
+    const std::optional<Centavos> centavos = ler_centavos(simples->digitos);
+    if (!centavos) return std::nullopt;
+    return simples->negativo ? -*centavos : *centavos;
+  }
   bool negativo = false;
   std::string t = sem_espacos_de_milhar(unicode::aparar_com_aspas(texto));
   if (t.empty()) return std::nullopt;

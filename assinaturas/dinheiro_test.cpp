@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <random>
 
 #include "assinaturas/idioma.h"
 
@@ -164,6 +165,20 @@ TEST(Dinheiro, RecusaTextosQueNaoSaoValores) {
       std::string("12\0" "5", 4),
   };
   for (const std::string& texto : casos) EXPECT_EQ(interpretar_valor(texto), std::nullopt) << texto;
+}
+
+TEST(Dinheiro, FormaSimplesLidaComoPeloCaminhoGeral) {
+  // Plain amounts take a short road; wrapped in blanks or quotes the same text takes every step of
+  // the general reading, which must give the same value.
+  std::mt19937 gerador(11);
+  const std::string_view letras = "0123456789.,-";
+  for (int rodada = 0; rodada < 20000; ++rodada) {
+    std::string texto;
+    const std::size_t tamanho = 1 + gerador() % 22;
+    for (std::size_t i = 0; i < tamanho; ++i) texto += letras[gerador() % (i == 0 ? letras.size() : letras.size() - 1)];
+    EXPECT_EQ(interpretar_valor(texto), interpretar_valor(" " + texto + " ")) << texto;
+    EXPECT_EQ(interpretar_valor(texto), interpretar_valor("\"" + texto + "\"")) << texto;
+  }
 }
 
 TEST(Dinheiro, ValorFormatadoRelidoEmCadaIdioma) {

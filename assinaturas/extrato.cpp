@@ -1,6 +1,7 @@
 #include "assinaturas/extrato.h"
 
 #include <array>
+#include <bit>
 #include <cstring>
 
 #include "assinaturas/busca_ascii.h"
@@ -72,21 +73,29 @@ PassoUtf8 passo_utf8(const unsigned char* p, std::size_t restante) {
 
 constexpr uint64_t BITS_ALTOS = 0x8080808080808080ULL;
 
+// The bytes up to the next one outside ASCII, eight at a time.
+std::size_t fim_do_ascii(std::string_view bytes, std::size_t i) {
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  for (uint64_t bloco; i + 8 <= bytes.size(); i += 8) {
+    std::memcpy(&bloco, p + i, 8);
+    if (const uint64_t altos = bloco & BITS_ALTOS) return i + static_cast<std::size_t>(std::countr_zero(altos)) / 8;
+  }
+  while (i < bytes.size() && p[i] < 0x80) ++i;
+  return i;
+}
+
 // The length of the leading well-formed UTF-8 part of the bytes.
 std::size_t prefixo_utf8_valido(std::string_view bytes) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-  const std::size_t n = bytes.size();
-  std::size_t i = 0;
-  while (i < n) {
-    // Runs of ASCII, eight bytes at a time.
-    uint64_t bloco;
-    while (i + 8 <= n && (std::memcpy(&bloco, p + i, 8), (bloco & BITS_ALTOS) == 0)) i += 8;
-    if (i >= n) break;
-    PassoUtf8 passo = passo_utf8(p + i, n - i);
+  for (std::size_t i = fim_do_ascii(bytes, 0); i < bytes.size(); i = fim_do_ascii(bytes, i)) {
+    // Two-byte letters (the accents of Latin scripts) are by far the most common: checked here.
+    while (i + 1 < bytes.size() && p[i] >= 0xC2 && p[i] <= 0xDF && (p[i + 1] & 0xC0) == 0x80) i += 2;
+    if (i >= bytes.size() || p[i] < 0x80) continue;
+    PassoUtf8 passo = passo_utf8(p + i, bytes.size() - i);
     if (!passo.valido) return i;
     i += passo.tamanho;
   }
-  return n;
+  return bytes.size();
 }
 
 std::string utf8_com_substitutos(std::string_view bytes, std::size_t valido_ate) {
@@ -128,18 +137,63 @@ std::string utf16(std::string_view bytes, bool little_endian) {
 }
 
 std::string windows_1252(std::string_view bytes) {
-  // 0x80..0x9F; the five bytes the code page leaves unassigned keep their own value.
-  static constexpr std::array<char16_t, 32> tabela = {
-      0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-      0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-  std::string saida;
-  saida.reserve(bytes.size() + bytes.size() / 8 + 16);
-  for (char c : bytes) {
-    auto b = static_cast<unsigned char>(c);
-    if (b < 0x80) saida.push_back(c);
-    else unicode::anexar_utf8(saida, b < 0xA0 ? tabela[b - 0x80] : b);
+  // The UTF-8 form of every byte from 0x80 on; 0x80..0x9F through the code page's table, where the
+  // five bytes it leaves unassigned keep their own value.
+  struct Forma {
+    char bytes[3];
+    uint8_t tamanho;
+  };
+  static const std::array<Forma, 128> formas = [] {
+    constexpr std::array<char16_t, 32> tabela = {
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    std::array<Forma, 128> f{};
+    for (char32_t b = 0x80; b <= 0xFF; ++b) {
+      std::string utf8;
+      unicode::anexar_utf8(utf8, b < 0xA0 ? tabela[b - 0x80] : b);
+      utf8.copy(f[b - 0x80].bytes, utf8.size());
+      f[b - 0x80].tamanho = static_cast<uint8_t>(utf8.size());
+    }
+    return f;
+  }();
+
+  // Each byte from 0x80 on takes at most three bytes: room for that, trimmed at the end.
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  const std::size_t n = bytes.size();
+  std::size_t altos = 0, i = 0;
+  // The high bits of eight bytes, moved to the bytes' low bits and summed by one multiplication.
+  for (uint64_t bloco; i + 8 <= n; i += 8)
+    altos += (((std::memcpy(&bloco, p + i, 8), bloco) & BITS_ALTOS) >> 7) * 0x0101010101010101ULL >> 56;
+  for (; i < n; ++i) altos += p[i] >> 7;
+  std::string saida(n + 2 * altos, '\0');
+  char* escrita = saida.data();
+  const char* const fim = saida.data() + saida.size();
+  i = 0;
+  // Eight bytes are copied at a time and the writing moves past the ASCII ones only; the bytes
+  // copied beyond are written over next.
+  for (uint64_t bloco; i + 8 <= n && fim - escrita >= 8;) {
+    std::memcpy(&bloco, p + i, 8);
+    std::memcpy(escrita, &bloco, 8);
+    const uint64_t bits_altos = bloco & BITS_ALTOS;
+    const std::size_t ascii = bits_altos ? static_cast<std::size_t>(std::countr_zero(bits_altos)) / 8 : 8;
+    i += ascii;
+    escrita += ascii;
+    if (ascii < 8) {
+      const Forma& f = formas[p[i++] - 0x80];
+      std::memcpy(escrita, f.bytes, 3);
+      escrita += f.tamanho;
+    }
   }
+  for (; i < n; ++i) {
+    if (p[i] < 0x80) {
+      *escrita++ = static_cast<char>(p[i]);
+    } else {
+      const Forma& f = formas[p[i] - 0x80];
+      for (uint8_t k = 0; k < f.tamanho; ++k) *escrita++ = f.bytes[k];
+    }
+  }
+  saida.resize(static_cast<std::size_t>(escrita - saida.data()));
   return saida;
 }
 
@@ -179,6 +233,15 @@ bool nomeia_ofx(std::string_view texto) {
   });
 }
 
+// A blank file, or a known kind that is not text.
+std::optional<ErroExtrato> triagem(std::string_view bytes) {
+  if (so_brancos(bytes)) return erro_extrato::Vazio{};
+  if (auto tipo = tipo_recusado(bytes)) return erro_extrato::Formato{std::string(*tipo)};
+  return std::nullopt;
+}
+
+ResultadoExtrato ler_texto(std::string_view texto) { return nomeia_ofx(texto) ? ler_ofx(texto) : ler_csv(texto); }
+
 }  // namespace
 
 std::string decodificar_texto(std::string_view bytes) {
@@ -189,11 +252,9 @@ std::string decodificar_texto(std::string_view bytes) {
 }
 
 ResultadoExtrato ler_extrato(std::string_view bytes) {
-  if (so_brancos(bytes)) return std::unexpected(erro_extrato::Vazio{});
-  if (auto tipo = tipo_recusado(bytes)) return std::unexpected(erro_extrato::Formato{std::string(*tipo)});
+  if (auto recusa = triagem(bytes)) return std::unexpected(std::move(*recusa));
   std::string proprio;
-  std::string_view texto = decodificar(bytes, proprio);
-  return nomeia_ofx(texto) ? ler_ofx(texto) : ler_csv(texto);
+  return ler_texto(decodificar(bytes, proprio));
 }
 
 ResultadoExtrato ler_arquivo_extrato(const std::filesystem::path& caminho) {
@@ -202,7 +263,12 @@ ResultadoExtrato ler_arquivo_extrato(const std::filesystem::path& caminho) {
     if (bytes.error().grande_demais) return std::unexpected(erro_extrato::GrandeDemais{});
     return std::unexpected(erro_extrato::Ilegivel{std::move(bytes.error().texto)});
   }
-  return ler_extrato(*bytes);
+  if (auto recusa = triagem(*bytes)) return std::unexpected(std::move(*recusa));
+  std::string proprio;
+  const std::string_view texto = decodificar(*bytes, proprio);
+  // A converted text no longer needs the file's bytes: the reader runs beside one copy, not two.
+  if (texto.data() == proprio.data()) std::string().swap(*bytes);
+  return ler_texto(texto);
 }
 
 }  // namespace assinaturas

@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <random>
 
 #include "assinaturas/sistema.h"
+#include "assinaturas/unicode.h"
 
 using namespace assinaturas;
 using namespace std::string_literals;
@@ -89,6 +91,25 @@ TEST(Triagem, DecodificaByteAByte) {
       {"ação\xE7", "aÃ§Ã£oç"},  // one stray byte: the whole file is windows-1252
   };
   for (const auto& [bytes, texto] : casos) EXPECT_EQ(decodificar_texto(bytes), texto) << bytes;
+}
+
+TEST(Triagem, DecodificacaoDeTextosLongos) {
+  // Long texts take the eight-bytes-at-a-time roads of the validation and of windows-1252; they must
+  // agree with the byte-by-byte rules: a text is kept exactly when it is well-formed UTF-8, and
+  // windows-1252 decodes every byte on its own.
+  std::mt19937 gerador(5);
+  const std::string pedacos[] = {"a", "Descrição ", "ç", "€", "\U0001F600", "\xC3", "\x80", "\xE2\x82",
+                                 "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xC0\xAF", "\x9F", "\xFF", "0123456789"};
+  for (int rodada = 0; rodada < 3000; ++rodada) {
+    std::string texto = "x";  // no byte-order mark at the start
+    const int n = static_cast<int>(gerador() % 40);
+    for (int i = 0; i < n; ++i) texto += pedacos[gerador() % std::size(pedacos)];
+    EXPECT_EQ(decodificar_texto(texto) == texto, unicode::utf8_valido(texto)) << texto;
+    if (unicode::utf8_valido(texto)) continue;
+    std::string byte_a_byte;
+    for (char c : texto) byte_a_byte += decodificar_texto(std::string(1, c));
+    EXPECT_EQ(decodificar_texto(texto), byte_a_byte) << texto;
+  }
 }
 
 TEST(Triagem, Windows1252LidoComoSeuGemeoUtf8) {

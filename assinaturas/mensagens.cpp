@@ -24,18 +24,18 @@ std::string_view codigo_do_caminho(std::string_view caminho) {
   return caminho.substr(prefixo.size(), caminho.size() - prefixo.size() - sufixo.size());
 }
 
-// Only defective built-in texts get here, and the tests check those texts.
-[[noreturn]] void parar(const std::string& motivo) {
-  std::fprintf(stderr, "%s\n", motivo.c_str());
-  std::abort();
+// Only defective built-in texts stop the program here, and the tests check those texts.
+Frases frases_embutidas() {
+  std::expected<Frases, std::string> f = Frases::carregar(textos_das_mensagens());
+  if (!f) {
+    std::fprintf(stderr, "%s\n", f.error().c_str());
+    std::abort();
+  }
+  return std::move(*f);
 }
 
 const Frases& frases() {
-  static const Frases construidas = [] {
-    std::expected<Frases, std::string> f = Frases::carregar(textos_das_mensagens());
-    if (!f) parar(f.error());
-    return std::move(*f);
-  }();
+  static const Frases construidas = frases_embutidas();
   return construidas;
 }
 

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cstring>
+#include <vector>
 
 #include "assinaturas/busca_ascii.h"
+#include "assinaturas/sistema.h"
 #include "assinaturas/unicode.h"
 
 namespace assinaturas {
@@ -12,33 +14,71 @@ namespace {
 
 constexpr std::size_t NENHUM = std::string_view::npos;
 
-bool eh_ascii(std::string_view texto) {
-  for (char c : texto)
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
-  return true;
+// The tags the reader looks at. The five fields of a transaction come first, in the order they are
+// kept for a block.
+enum class Tag : uint8_t { dtposted, dtuser, trnamt, name, memo, abertura, fechamento, curdef, cartao, outra };
+constexpr std::size_t CAMPOS = 5;
+
+// Which tag "<" starts at `menor`, by its name in any case of the ASCII letters.
+Tag tag_em(std::string_view texto, std::size_t menor) {
+  const std::size_t nome = menor + 1;
+  auto eh = [&](std::string_view tag) {
+    const std::size_t fim = nome + tag.size();
+    return fim < texto.size() && texto[fim] == '>' && combina_sem_caixa(texto, nome, tag);
+  };
+  if (nome >= texto.size()) return Tag::outra;
+  switch (maiuscula_ascii(texto[nome])) {
+    case 'S': return eh("STMTTRN") ? Tag::abertura : Tag::outra;
+    case '/': return eh("/STMTTRN") ? Tag::fechamento : Tag::outra;
+    case 'D': return eh("DTPOSTED") ? Tag::dtposted : eh("DTUSER") ? Tag::dtuser : Tag::outra;
+    case 'T': return eh("TRNAMT") ? Tag::trnamt : Tag::outra;
+    case 'N': return eh("NAME") ? Tag::name : Tag::outra;
+    case 'M': return eh("MEMO") ? Tag::memo : Tag::outra;
+    case 'C':
+      if (eh("CURDEF")) return Tag::curdef;
+      return eh("CREDITCARDMSGSRSV1") || eh("CCSTMTRS") ? Tag::cartao : Tag::outra;
+    default: return Tag::outra;
+  }
 }
 
-// For each tag (upper case, no brackets), where the value of its first "<TAG>" starts, or NENHUM.
-// One walk over the text's "<" whatever the number of tags.
-template <std::size_t N>
-std::array<std::size_t, N> achar_primeiras_tags(std::string_view texto, const std::array<std::string_view, N>& tags) {
-  std::array<std::size_t, N> inicio_do_valor;
-  inicio_do_valor.fill(NENHUM);
-  std::size_t faltam = N;
-  const char* base = texto.data();
-  for (const void* achado = std::memchr(base, '<', texto.size()); achado && faltam > 0;) {
-    const std::size_t nome = static_cast<std::size_t>(static_cast<const char*>(achado) - base) + 1;
-    for (std::size_t k = 0; k < N; ++k) {
-      const std::size_t fim = nome + tags[k].size();
-      if (inicio_do_valor[k] == NENHUM && fim < texto.size() && texto[fim] == '>' &&
-          combina_sem_caixa(texto, nome, tags[k])) {
-        inicio_do_valor[k] = fim + 1;
-        --faltam;
-      }
+constexpr std::size_t tamanho_da_tag(Tag tag) {
+  constexpr std::array<std::size_t, 9> tamanhos = {10, 8, 8, 6, 6, 9, 10, 8, 0};  // with "<" and ">"
+  return tamanhos[static_cast<std::size_t>(tag)];
+}
+
+// A tag found at a position, packed in eight bytes (the list holds one per field of every block).
+class Ocorrencia {
+ public:
+  Ocorrencia(std::size_t pos, Tag tag) : valor_(static_cast<uint64_t>(pos) << 8 | static_cast<uint8_t>(tag)) {}
+  std::size_t pos() const { return static_cast<std::size_t>(valor_ >> 8); }  // of the "<"
+  Tag tag() const { return static_cast<Tag>(valor_ & 0xFF); }
+
+ private:
+  uint64_t valor_;
+};
+
+// What one walk over the text's tags finds: the first CURDEF, the card markers, and, in order, every
+// opening and closing of a transaction block and every field tag.
+struct TagsDoTexto {
+  std::size_t moeda = NENHUM;  // where the first CURDEF's value starts
+  bool cartao = false;
+  std::vector<Ocorrencia> ocorrencias;
+};
+
+TagsDoTexto percorrer_tags(std::string_view texto) {
+  TagsDoTexto tags;
+  for (std::size_t menor = proximo_de(texto, 0, std::array{'<'}); menor < texto.size();
+       menor = proximo_de(texto, menor + 1, std::array{'<'})) {
+    switch (const Tag tag = tag_em(texto, menor)) {
+      case Tag::outra: break;
+      case Tag::cartao: tags.cartao = true; break;
+      case Tag::curdef:
+        if (tags.moeda == NENHUM) tags.moeda = menor + tamanho_da_tag(tag);
+        break;
+      default: tags.ocorrencias.emplace_back(menor, tag);
     }
-    achado = nome < texto.size() ? std::memchr(base + nome, '<', texto.size() - nome) : nullptr;
   }
-  return inicio_do_valor;
+  return tags;
 }
 
 struct ValorCru {
@@ -50,8 +90,7 @@ struct ValorCru {
 // Some banks wrap names in a CDATA section (<NAME><![CDATA[...]]>), whose content is then the value.
 ValorCru valor_cru(std::string_view texto, std::size_t inicio) {
   if (inicio == NENHUM) return {};
-  std::size_t fim = inicio;
-  while (fim < texto.size() && texto[fim] != '\n' && texto[fim] != '\r' && texto[fim] != '<') ++fim;
+  const std::size_t fim = proximo_de(texto, inicio, std::array{'\n', '\r', '<'});
   std::string_view valor = unicode::aparar(texto.substr(inicio, fim - inicio));
   constexpr std::string_view ABRE_CDATA = "<![CDATA[", FECHA_CDATA = "]]>";
   if (valor.empty() && texto.substr(fim).starts_with(ABRE_CDATA)) {
@@ -62,15 +101,18 @@ ValorCru valor_cru(std::string_view texto, std::size_t inicio) {
   return {valor, false};
 }
 
+// Every occurrence, left to right, replaced in place (the replacement is never longer).
 void substituir_todos(std::string& texto, std::string_view de, std::string_view para) {
-  std::string saida;
-  std::size_t pos = 0;
-  for (std::size_t achado; (achado = texto.find(de, pos)) != std::string::npos; pos = achado + de.size()) {
-    saida.append(texto, pos, achado - pos);
-    saida.append(para);
+  char* dados = texto.data();
+  std::size_t escrito = 0, lido = 0;
+  for (std::size_t achado; (achado = texto.find(de, lido)) != std::string::npos; lido = achado + de.size()) {
+    std::memmove(dados + escrito, dados + lido, achado - lido);
+    escrito += achado - lido;
+    std::memcpy(dados + escrito, para.data(), para.size());
+    escrito += para.size();
   }
-  saida.append(texto, pos);
-  texto = std::move(saida);
+  std::memmove(dados + escrito, dados + lido, texto.size() - lido);
+  texto.resize(escrito + texto.size() - lido);
 }
 
 // The value with its character references decoded, one kind after the other over the whole value
@@ -86,112 +128,130 @@ std::string_view sem_referencias(ValorCru cru, std::string& buffer) {
   return buffer;
 }
 
+// Buffers kept from one block to the next, so that reading a block allocates only its description.
+struct Rascunho {
+  std::string referencias, nome, memo, maiusculo_a, maiusculo_b;
+};
+
 // Whether `agulha` occurs in `palheiro` once both are upper-cased.
-bool contem_em_maiusculas(std::string_view palheiro, std::string_view agulha) {
-  if (eh_ascii(palheiro) && eh_ascii(agulha)) {
-    if (agulha.size() > palheiro.size()) return false;
-    for (std::size_t i = 0; i + agulha.size() <= palheiro.size(); ++i) {
-      std::size_t j = 0;
-      while (j < agulha.size() && maiuscula_ascii(palheiro[i + j]) == maiuscula_ascii(agulha[j])) ++j;
-      if (j == agulha.size()) return true;
-    }
-    return false;
-  }
-  return unicode::maiusculas(palheiro).find(unicode::maiusculas(agulha)) != std::string::npos;
+bool contem_em_maiusculas(std::string_view palheiro, std::string_view agulha, Rascunho& r) {
+  unicode::maiusculas_em(r.maiusculo_a, palheiro);
+  unicode::maiusculas_em(r.maiusculo_b, agulha);
+  return contem(r.maiusculo_a, r.maiusculo_b);
 }
 
-std::string descricao_do_bloco(std::string_view nome, std::string_view memo) {
+std::string descricao_do_bloco(std::string_view nome, std::string_view memo, Rascunho& r) {
   if (nome.empty()) return std::string(memo);
   if (memo.empty()) return std::string(nome);
-  if (memo.size() > nome.size() && contem_em_maiusculas(memo, nome)) return std::string(memo);
-  if (contem_em_maiusculas(nome, memo)) return std::string(nome);
+  if (memo.size() > nome.size() && contem_em_maiusculas(memo, nome, r)) return std::string(memo);
+  if (contem_em_maiusculas(nome, memo, r)) return std::string(nome);
   std::string junto;
   junto.reserve(nome.size() + 1 + memo.size());
   junto.append(nome).append(" ").append(memo);
   return junto;
 }
 
+// Where, in the block, each field's first value starts (NENHUM when the tag is absent).
+using CamposDoBloco = std::array<std::size_t, CAMPOS>;
+
 // One transaction block: an entry, or nothing when its day, amount or description is missing.
-std::optional<Lancamento> ler_bloco(std::string_view bloco) {
-  static constexpr std::array<std::string_view, 5> tags = {"DTPOSTED", "DTUSER", "TRNAMT", "NAME", "MEMO"};
-  const auto inicio = achar_primeiras_tags(bloco, tags);
-  std::string buffer_nome, buffer_memo, buffer;
+std::optional<Lancamento> ler_bloco(std::string_view bloco, const CamposDoBloco& campos, Rascunho& r) {
+  auto campo = [&](Tag tag) { return valor_cru(bloco, campos[static_cast<std::size_t>(tag)]); };
 
   // A DTPOSTED with a value decides alone, even when that value is not a day.
-  ValorCru dia = valor_cru(bloco, inicio[0]);
-  if (dia.texto.empty()) dia = valor_cru(bloco, inicio[1]);
+  ValorCru dia = campo(Tag::dtposted);
+  if (dia.texto.empty()) dia = campo(Tag::dtuser);
   std::optional<Data> data =
-      dia.texto.empty() ? std::nullopt : interpretar_data(sem_referencias(dia, buffer), OrdemData::AnoMesDia);
+      dia.texto.empty() ? std::nullopt : interpretar_data(sem_referencias(dia, r.referencias), OrdemData::AnoMesDia);
   if (!data) return std::nullopt;
-  ValorCru quantia = valor_cru(bloco, inicio[2]);
+  ValorCru quantia = campo(Tag::trnamt);
   std::optional<Centavos> valor =
-      quantia.texto.empty() ? std::nullopt : interpretar_valor(sem_referencias(quantia, buffer));
+      quantia.texto.empty() ? std::nullopt : interpretar_valor(sem_referencias(quantia, r.referencias));
   if (!valor) return std::nullopt;
 
-  std::string_view nome = sem_referencias(valor_cru(bloco, inicio[3]), buffer_nome);
-  std::string_view memo = sem_referencias(valor_cru(bloco, inicio[4]), buffer_memo);
-  std::string descricao = descricao_do_bloco(nome, memo);
+  std::string descricao =
+      descricao_do_bloco(sem_referencias(campo(Tag::name), r.nome), sem_referencias(campo(Tag::memo), r.memo), r);
   if (descricao.empty()) return std::nullopt;
   return Lancamento{std::move(descricao), *valor, *data};
 }
 
-// Where the block that starts at `inicio` ends: the next closing tag, else the next opening tag,
-// else the end of the text. The closing tag found last is kept, so that an SGML file without closing
-// tags is not searched to its end once per block.
-class FimDeBloco {
+// Reads the transaction blocks in order. A block starts after "<STMTTRN>" and ends at the next
+// "</STMTTRN>" after its start, else at the next "<STMTTRN>", else at the end of the text; the next
+// block is looked for from there. The tags are visited once, in order, and the position of the next
+// closing tag is kept: an SGML file without closing tags costs no more than one with them.
+class Blocos {
  public:
-  explicit FimDeBloco(std::string_view texto) : texto_(texto) {}
+  Blocos(std::string_view texto, const std::vector<Ocorrencia>& ocorrencias) : texto_(texto), ocorrencias_(ocorrencias) {
+    for (std::size_t i = 0; i < ocorrencias.size(); ++i)
+      if (ocorrencias[i].tag() == Tag::abertura) ++aberturas_;
+  }
 
-  std::size_t depois_de(std::size_t inicio) {
-    if (!fechamento_buscado_ || (fechamento_ != NENHUM && fechamento_ < inicio)) {
-      fechamento_ = buscar_sem_caixa(texto_, "</STMTTRN>", inicio);
-      fechamento_buscado_ = true;
+  std::size_t aberturas() const { return aberturas_; }
+
+  // The next block and its fields; false when there is none.
+  bool proximo(std::string_view& bloco, CamposDoBloco& campos) {
+    while (atual_ < ocorrencias_.size() && ocorrencias_[atual_].tag() != Tag::abertura) ++atual_;
+    if (atual_ == ocorrencias_.size()) return false;
+    const std::size_t inicio = ocorrencias_[atual_].pos() + tamanho_da_tag(Tag::abertura);
+    const std::size_t fim = fim_do_bloco(inicio);
+    bloco = texto_.substr(inicio, fim - inicio);
+    campos.fill(NENHUM);
+    for (++atual_; atual_ < ocorrencias_.size() && ocorrencias_[atual_].pos() < fim; ++atual_) {
+      const Ocorrencia& o = ocorrencias_[atual_];
+      const auto campo = static_cast<std::size_t>(o.tag());
+      if (campo < CAMPOS && campos[campo] == NENHUM) campos[campo] = o.pos() - inicio + tamanho_da_tag(o.tag());
     }
-    if (fechamento_ != NENHUM) return fechamento_;
-    std::size_t proxima = buscar_sem_caixa(texto_, "<STMTTRN>", inicio);
-    return proxima != NENHUM ? proxima : texto_.size();
+    return true;
   }
 
  private:
+  std::size_t fim_do_bloco(std::size_t inicio) {
+    while (fechamento_ < ocorrencias_.size() &&
+           (ocorrencias_[fechamento_].tag() != Tag::fechamento || ocorrencias_[fechamento_].pos() < inicio))
+      ++fechamento_;
+    if (fechamento_ < ocorrencias_.size()) return ocorrencias_[fechamento_].pos();
+    for (std::size_t i = atual_ + 1; i < ocorrencias_.size(); ++i)
+      if (ocorrencias_[i].tag() == Tag::abertura) return ocorrencias_[i].pos();
+    return texto_.size();
+  }
+
   std::string_view texto_;
-  std::size_t fechamento_ = NENHUM;
-  bool fechamento_buscado_ = false;
+  const std::vector<Ocorrencia>& ocorrencias_;
+  std::size_t aberturas_ = 0;
+  std::size_t atual_ = 0;       // the occurrence being looked at
+  std::size_t fechamento_ = 0;  // the first closing tag not yet passed
 };
 
 }  // namespace
 
 std::optional<std::string> valor_da_tag_ofx(std::string_view texto, std::string_view tag) {
-  const std::array<std::string_view, 1> tags = {tag};
-  ValorCru valor = valor_cru(texto, achar_primeiras_tags(texto, tags)[0]);
+  const std::string procurada = "<" + std::string(tag) + ">";
+  const std::size_t achada = buscar_sem_caixa(texto, procurada);
+  ValorCru valor = valor_cru(texto, achada == NENHUM ? NENHUM : achada + procurada.size());
   if (valor.texto.empty()) return std::nullopt;
   std::string buffer;
   return std::string(sem_referencias(valor, buffer));
 }
 
 ResultadoExtrato ler_ofx(std::string_view texto) {
-  static constexpr std::array<std::string_view, 3> tags = {"CREDITCARDMSGSRSV1", "CCSTMTRS", "CURDEF"};
-  const auto gerais = achar_primeiras_tags(texto, tags);
-
+  const TagsDoTexto tags = percorrer_tags(texto);
   Extrato extrato;
   extrato.formato = FormatoExtrato::ofx;
-  extrato.cartao = gerais[0] != NENHUM || gerais[1] != NENHUM;
-  if (ValorCru moeda = valor_cru(texto, gerais[2]); !moeda.texto.empty()) {
+  extrato.cartao = tags.cartao;
+  if (ValorCru moeda = valor_cru(texto, tags.moeda); !moeda.texto.empty()) {
     std::string buffer;
     extrato.moeda = unicode::maiusculas(sem_referencias(moeda, buffer));
   }
 
-  FimDeBloco fim_de_bloco(texto);
-  constexpr std::string_view ABERTURA = "<STMTTRN>";
-  for (std::size_t pos = 0;;) {
-    const std::size_t abertura = buscar_sem_caixa(texto, ABERTURA, pos);
-    if (abertura == NENHUM) break;
-    const std::size_t inicio = abertura + ABERTURA.size();
-    const std::size_t fim = fim_de_bloco.depois_de(inicio);
-    if (auto lancamento = ler_bloco(texto.substr(inicio, fim - inicio)))
-      extrato.lancamentos.push_back(std::move(*lancamento));
-    else
-      ++extrato.ignoradas;
-    pos = fim;
+  Blocos blocos(texto, tags.ocorrencias);
+  extrato.lancamentos.reserve(blocos.aberturas());
+  sistema::preferir_paginas_grandes(extrato.lancamentos.data(), extrato.lancamentos.capacity() * sizeof(Lancamento));
+  std::string_view bloco;
+  CamposDoBloco campos;
+  Rascunho rascunho;
+  while (blocos.proximo(bloco, campos)) {
+    if (auto lancamento = ler_bloco(bloco, campos, rascunho)) extrato.lancamentos.push_back(std::move(*lancamento));
+    else ++extrato.ignoradas;
   }
   if (extrato.lancamentos.empty()) return std::unexpected(erro_extrato::SemLancamentos{});
   return extrato;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -114,6 +115,13 @@ std::expected<std::string, int> ler_arquivo(const std::filesystem::path& caminho
   }
 }
 
+void preferir_paginas_grandes(void* inicio, std::size_t tamanho) {
+  constexpr uintptr_t PAGINA = 2 << 20;
+  const uintptr_t de = (reinterpret_cast<uintptr_t>(inicio) + PAGINA - 1) & ~(PAGINA - 1);
+  const uintptr_t ate = (reinterpret_cast<uintptr_t>(inicio) + tamanho) & ~(PAGINA - 1);
+  if (ate > de) ::madvise(reinterpret_cast<void*>(de), ate - de, MADV_HUGEPAGE);
+}
+
 std::expected<std::string, ErroLeitura> ler_arquivo_limitado(const std::filesystem::path& caminho,
                                                              std::size_t limite) {
   auto grande_demais = [] { return std::unexpected(ErroLeitura{true, {}}); };
@@ -131,14 +139,21 @@ std::expected<std::string, ErroLeitura> ler_arquivo_limitado(const std::filesyst
   if (::fstat(d.fd(), &info) != 0) return falha(errno);
   if (!S_ISREG(info.st_mode)) return recusar_tipo(info.st_mode);
 
-  // One byte past the limit is enough to know the file is too large, whatever it grows to.
+  // One byte past the limit is enough to know the file is too large, whatever it grows to. The
+  // buffer grows without being cleared first: read() fills it.
   std::string dados;
-  dados.resize(std::min<std::size_t>(static_cast<std::size_t>(info.st_size), limite) + 1);
+  auto crescer = [&](std::size_t tamanho) {
+    dados.resize_and_overwrite(tamanho, [](char* inicio, std::size_t n) {
+      preferir_paginas_grandes(inicio, n);
+      return n;
+    });
+  };
+  crescer(std::min<std::size_t>(static_cast<std::size_t>(info.st_size), limite) + 1);
   std::size_t lidos = 0;
   while (true) {
     if (lidos == dados.size()) {
       if (lidos > limite) return grande_demais();
-      dados.resize(std::min(limite + 1, std::max<std::size_t>(dados.size() * 2, 4096)));
+      crescer(std::min(limite + 1, std::max<std::size_t>(dados.size() * 2, 4096)));
     }
     ssize_t n = ::read(d.fd(), dados.data() + lidos, dados.size() - lidos);
     if (n < 0) {

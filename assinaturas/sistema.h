@@ -39,6 +39,11 @@ struct ErroLeitura {
 std::expected<std::string, ErroLeitura> ler_arquivo_limitado(const std::filesystem::path& caminho,
                                                              std::size_t limite);
 
+// A hint that a large buffer not yet written be backed by 2 MiB pages: a buffer of tens of
+// megabytes then costs a few page faults instead of thousands. Nothing happens where the system
+// does not offer them.
+void preferir_paginas_grandes(void* inicio, std::size_t tamanho);
+
 // Writes the whole file (created or truncated), checks every write, flushes it to disk and closes
 // it; the error is the operating system's text.
 std::expected<void, std::string> gravar_arquivo_duravel(const std::filesystem::path& caminho,

@@ -4,6 +4,8 @@
 #include <unicode/ustring.h>
 #include <unicode/utf8.h>
 
+#include <cstring>
+#include <optional>
 #include <vector>
 
 namespace assinaturas::unicode {
@@ -154,7 +156,14 @@ std::string_view aparar_fim(std::string_view texto) {
   return texto.substr(0, fim);
 }
 
-std::string_view aparar(std::string_view texto) { return aparar_fim(aparar_inicio(texto)); }
+std::string_view aparar(std::string_view texto) {
+  // Most texts begin and end with a visible ASCII character: nothing to look up.
+  if (!texto.empty()) {
+    const auto a = static_cast<unsigned char>(texto.front()), z = static_cast<unsigned char>(texto.back());
+    if (a < 0x80 && z < 0x80 && !espaco_ascii(a) && !espaco_ascii(z)) return texto;
+  }
+  return aparar_fim(aparar_inicio(texto));
+}
 
 std::string_view aparar_com_aspas(std::string_view texto) {
   std::string_view t = aparar(texto);
@@ -164,14 +173,61 @@ std::string_view aparar_com_aspas(std::string_view texto) {
   return aparar(t.substr(inicio, fim + 1 - inicio));
 }
 
-std::string maiusculas(std::string_view texto) {
-  if (tudo_ascii(texto)) {
-    std::string s(texto);
-    for (char& c : s)
-      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return s;
+namespace {
+
+constexpr uint64_t UNS = 0x0101010101010101ULL, ALTOS = 0x8080808080808080ULL;
+
+// Eight ASCII bytes with their letters a-z upper-cased.
+uint64_t maiusculas_ascii_8(uint64_t x) {
+  const uint64_t de_a = (x + UNS * (0x80 - 'a')) & ALTOS;      // bytes from 'a' on
+  const uint64_t alem_z = (x + UNS * (0x80 - 'z' - 1)) & ALTOS;  // bytes after 'z'
+  return x ^ ((de_a & ~alem_z) >> 2);                           // 0x80 >> 2 is the case bit 0x20
+}
+
+// Upper-cases, in place, a text of ASCII and Latin-1 letters (U+00C0..U+00FF, the accented letters
+// of the statements' languages) without ICU; false, with the text partly changed, when another
+// character occurs. Every one of these characters keeps its length in bytes (ß becomes SS, ÿ becomes
+// Ÿ).
+bool maiusculas_latin1(std::string& s) {
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (uint64_t bloco; i + 8 <= s.size() && (std::memcpy(&bloco, s.data() + i, 8), (bloco & ALTOS) == 0)) {
+      bloco = maiusculas_ascii_8(bloco);
+      std::memcpy(s.data() + i, &bloco, 8);
+      i += 7;
+      continue;
+    }
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (c < 0x80) {
+      if (c >= 'a' && c <= 'z') s[i] = static_cast<char>(c - 'a' + 'A');
+      continue;
+    }
+    if (c != 0xC3 || i + 1 >= s.size()) return false;
+    const auto b = static_cast<unsigned char>(s[++i]);
+    if (b < 0x80 || b > 0xBF) return false;
+    if (b == 0x9F) {  // ß
+      s[i - 1] = 'S';
+      s[i] = 'S';
+    } else if (b == 0xBF) {  // ÿ becomes U+0178
+      s[i - 1] = static_cast<char>(0xC5);
+      s[i] = static_cast<char>(0xB8);
+    } else if (b >= 0xA0 && b != 0xB7) {  // à..þ become À..Þ; ÷ and the capitals stay
+      s[i] = static_cast<char>(b - 0x20);
+    }
   }
-  return mapear_caixa(texto, u_strToUpper);
+  return true;
+}
+
+}  // namespace
+
+void maiusculas_em(std::string& destino, std::string_view texto) {
+  destino.assign(texto);
+  if (!maiusculas_latin1(destino)) destino = mapear_caixa(texto, u_strToUpper);
+}
+
+std::string maiusculas(std::string_view texto) {
+  std::string s;
+  maiusculas_em(s, texto);
+  return s;
 }
 
 std::string minusculas(std::string_view texto) {

@@ -41,6 +41,8 @@ std::string_view aparar_com_aspas(std::string_view texto);
 
 // Full case mapping (one character can become several, e.g. ß -> SS), locale-independent.
 std::string maiusculas(std::string_view texto);
+// The same into a buffer kept by the caller, whose memory is reused from one text to the next.
+void maiusculas_em(std::string& destino, std::string_view texto);
 std::string minusculas(std::string_view texto);
 
 }  // namespace assinaturas::unicode

@@ -37,6 +37,17 @@ TEST(Unicode, CaixaCompleta) {
   EXPECT_EQ(unicode::maiusculas("abc123"), "ABC123");
 }
 
+TEST(Unicode, MaiusculasLatin1ComoAsDoIcu) {
+  // Texts of ASCII and Latin-1 take a short road; the same letter next to a Greek one goes through
+  // ICU. Both must agree for every character up to U+00FF.
+  for (char32_t c = 1; c <= 0xFF; ++c) {
+    std::string letra;
+    unicode::anexar_utf8(letra, c);
+    const std::string pelo_icu = unicode::maiusculas(letra + "α");
+    EXPECT_EQ(unicode::maiusculas("a" + letra) + "Α", "A" + pelo_icu) << static_cast<uint32_t>(c);
+  }
+}
+
 TEST(Unicode, Propriedades) {
   EXPECT_TRUE(unicode::eh_alfabetico(U'é'));
   EXPECT_TRUE(unicode::eh_alfabetico(U'日'));

@@ -14,11 +14,12 @@ PACOTES=(
   xvfb xauth
 )
 
+# One query for every package keeps this step quick when nothing is missing.
+instalados=" $(dpkg-query -W -f='${Status} ${Package}\n' "${PACOTES[@]}" 2>/dev/null |
+  awk '$1 == "install" && $2 == "ok" && $3 == "installed" { printf "%s ", $4 }' || true)"
 faltando=()
 for p in "${PACOTES[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    faltando+=("$p")
-  fi
+  [[ "$instalados" == *" $p "* ]] || faltando+=("$p")
 done
 
 # Node.js may come from another source that already bundles npm; only ask Debian for it when absent.

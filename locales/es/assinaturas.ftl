@@ -75,7 +75,7 @@ alerta-apos-titulo = { $nome } cobró después de la cancelación
 alerta-apos-texto = Cancelaste el { $data } y el extracto muestra { $n ->
     [one] { $qtd } cobro
    *[other] { $qtd } cobros
-} posteriores, por un total de { $total }. Pide el reembolso al servicio y, si no lo resuelve, reclama al banco o a la emisora de la tarjeta. La carta ya está lista en Cancelar.
+} posteriores, por un total de { $total }. Pide el reembolso al servicio y, si no lo resuelve, reclama al banco o a la entidad emisora de la tarjeta. La carta ya está lista en Cancelar.
 alerta-teste-acabando-titulo = La prueba gratis de { $nome } termina { $quando }
 alerta-teste-acabando-texto = Después pasará a cobrarse { $valor } { $periodo }. Si no vas a seguir, cancela antes. Cancelar el último día suele mantener el acceso hasta el final de la prueba.
 alerta-teste-acabou-titulo = La prueba gratis de { $nome } terminó

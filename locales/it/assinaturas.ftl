@@ -76,7 +76,7 @@ alerta-apos-titulo = { $nome } ha addebitato dopo l’annullamento
 alerta-apos-texto = Hai annullato il { $data } e l’estratto conto mostra { $n ->
     [one] { $qtd } addebito successivo
    *[other] { $qtd } addebiti successivi
-}, per un totale di { $total }. Chiedi il rimborso al servizio e, se non risolve, contesta con la banca o con l’emittente della carta. La lettera è già pronta in Annulla.
+}, per un totale di { $total }. Chiedi il rimborso al servizio e, se non risolve, contesta gli addebiti presso la banca o l’emittente della carta. La lettera è già pronta in Annulla.
 alerta-teste-acabando-titulo = La prova gratuita di { $nome } finisce { $quando }
 alerta-teste-acabando-texto = Dopo diventa un addebito di { $valor } { $periodo }. Se non vuoi continuare, annulla prima. Annullando l’ultimo giorno di solito mantieni l’accesso fino alla fine della prova.
 alerta-teste-acabou-titulo = La prova gratuita di { $nome } è finita
