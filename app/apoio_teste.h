@@ -7,9 +7,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <thread>
+#include <vector>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -67,6 +70,32 @@ inline std::string ler(const std::filesystem::path& arquivo) {
 inline void escrever(const std::filesystem::path& arquivo, const std::string& conteudo) {
   std::filesystem::create_directories(arquivo.parent_path());
   std::ofstream(arquivo, std::ios::binary) << conteudo;
+}
+
+// Puts an `xdg-open` stand-in into `pasta` that appends its arguments, one per line, to
+// `registro`. Each call's lines reach the file in one write, so a reader never sees half a call.
+inline void instalar_xdg_open_que_registra(const std::filesystem::path& pasta,
+                                           const std::filesystem::path& registro) {
+  const auto script = pasta / "xdg-open";
+  escrever(script, "#!/bin/sh\n"
+                   "t=$(mktemp)\n"
+                   "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$t\"\n"
+                   "cat \"$t\" >> \"" + registro.string() + "\"\n"
+                   "rm -f \"$t\"\n");
+  std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+}
+
+// The lines of `arquivo` once it holds at least `quantas` (the writer runs unwaited).
+inline std::vector<std::string> esperar_linhas(const std::filesystem::path& arquivo, std::size_t quantas) {
+  std::vector<std::string> linhas;
+  for (int tentativa = 0; tentativa < 1000; ++tentativa) {
+    linhas.clear();
+    std::istringstream texto(ler(arquivo));
+    for (std::string l; std::getline(texto, l);) linhas.push_back(l);
+    if (linhas.size() >= quantas) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return linhas;
 }
 
 struct Execucao {

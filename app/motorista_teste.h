@@ -16,9 +16,7 @@ class Motorista : public ::testing::Test {
  protected:
   void SetUp() override {
     std::filesystem::create_directories(bin());
-    escrever(bin() / "xdg-open", "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done >> \"" +
-                                     abertos().string() + "\"\n");
-    std::filesystem::permissions(bin() / "xdg-open", std::filesystem::perms::owner_all);
+    instalar_xdg_open_que_registra(bin(), abertos());
     std::filesystem::create_directories(raiz() / "run");
     ambiente = {{"PATH", bin().string() + ":/usr/bin:/bin"},
                 {"HOME", (raiz() / "home").string()},
@@ -50,17 +48,7 @@ class Motorista : public ::testing::Test {
   nlohmann::ordered_json chamar(const std::string& linha) { return chamar(std::vector<std::string>{linha}).at(0); }
 
   // The lines the xdg-open stand-in wrote, once it has written `quantas` (it runs unwaited).
-  std::vector<std::string> abertos_registrados(std::size_t quantas) {
-    std::vector<std::string> linhas;
-    for (int tentativa = 0; tentativa < 500; ++tentativa) {
-      linhas.clear();
-      std::istringstream texto(ler(abertos()));
-      for (std::string l; std::getline(texto, l);) linhas.push_back(l);
-      if (linhas.size() >= quantas) break;
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return linhas;
-  }
+  std::vector<std::string> abertos_registrados(std::size_t quantas) { return esperar_linhas(abertos(), quantas); }
 
   std::map<std::string, std::string> ambiente;
 

@@ -181,8 +181,6 @@ struct Plano {
   bool cartao_pelo_cabecalho = false;
 };
 
-bool contem(std::string_view texto, std::string_view parte) { return texto.find(parte) != std::string_view::npos; }
-
 // A column named as a date ("value date") is never the amount column, though "value" is an alias.
 bool nomeia_data(std::string_view celula) {
   for (std::size_t pos = 0; pos <= celula.size();) {

@@ -4,6 +4,7 @@
 #include <unicode/ustring.h>
 #include <unicode/utf8.h>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -54,12 +55,14 @@ std::string mapear_caixa(std::string_view texto, MapeamentoIcu mapear) {
 Escalar ler_escalar(std::string_view texto, std::size_t pos) {
   auto c0 = static_cast<unsigned char>(texto[pos]);
   if (eh_ascii(c0)) return {c0, 1, true};
-  int32_t i = static_cast<int32_t>(pos);
-  int32_t fim = static_cast<int32_t>(texto.size());
+  // ICU counts in 32-bit positions: it only ever sees the at most four bytes of this scalar, so a
+  // text longer than 2 GiB cannot send it past the end.
+  const auto fim = static_cast<int32_t>(std::min<std::size_t>(texto.size() - pos, 4));
+  int32_t i = 0;
   UChar32 c;
-  U8_NEXT(reinterpret_cast<const uint8_t*>(texto.data()), i, fim, c);
+  U8_NEXT(reinterpret_cast<const uint8_t*>(texto.data() + pos), i, fim, c);
   if (c < 0) return {SUBSTITUTO, 1, false};
-  return {static_cast<char32_t>(c), static_cast<std::size_t>(i) - pos, true};
+  return {static_cast<char32_t>(c), static_cast<std::size_t>(i), true};
 }
 
 void anexar_utf8(std::string& saida, char32_t codigo) {

@@ -1,6 +1,9 @@
 #include "assinaturas/unicode.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+
+#include <cstring>
 
 using namespace assinaturas;
 
@@ -16,6 +19,27 @@ TEST(Unicode, PassoNuncaLeAlemDoFim) {
     }
     EXPECT_FALSE(unicode::utf8_valido(texto));
   }
+}
+
+// Past 2 GiB a 32-bit position no longer fits: the walk must still read the scalar where it is and
+// nothing beyond the end. The text is a sparse mapping, so it costs a few pages of memory.
+TEST(Unicode, PassoEmTextoAlemDeDoisGiB) {
+  constexpr std::size_t TAMANHO = (std::size_t{1} << 31) + 4096;
+  void* memoria = ::mmap(nullptr, TAMANHO, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (memoria == MAP_FAILED) GTEST_SKIP() << "no room for a 2 GiB mapping";
+  char* bytes = static_cast<char*>(memoria);
+  const std::string_view texto(bytes, TAMANHO);
+  const std::size_t euro = TAMANHO - 100;
+  std::memcpy(bytes + euro, "\xE2\x82\xAC", 3);
+  std::memcpy(bytes + TAMANHO - 2, "\xE2\x82", 2);  // cut off at the very end
+
+  const unicode::Escalar e = unicode::ler_escalar(texto, euro);
+  EXPECT_EQ(e.codigo, U'\u20AC');
+  EXPECT_EQ(e.tamanho, 3u);
+  const unicode::Escalar cortado = unicode::ler_escalar(texto, TAMANHO - 2);
+  EXPECT_FALSE(cortado.valido);
+  EXPECT_EQ(cortado.tamanho, 1u);
+  ::munmap(memoria, TAMANHO);
 }
 
 TEST(Unicode, CorrigeSequenciasInvalidas) {

@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "app/apoio_teste.h"
 
 using lumora::plataforma::abrir_no_sistema;
@@ -13,25 +10,17 @@ using lumora::teste::Variavel;
 
 namespace {
 
-// An xdg-open that writes its arguments, one per line, beside itself.
-void instalar_xdg_open_falso(const std::filesystem::path& pasta) {
-  const auto script = pasta / "xdg-open";
-  lumora::teste::escrever(script, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done >> \"" +
-                                      (pasta / "abertos.txt").string() + "\"\n");
-  std::filesystem::permissions(script, std::filesystem::perms::owner_all);
-}
-
+// The one line an xdg-open stand-in recorded (it runs unwaited).
 std::string esperar_registro(const std::filesystem::path& arquivo) {
-  for (int i = 0; i < 200 && !std::filesystem::exists(arquivo); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  return lumora::teste::ler(arquivo);
+  auto linhas = lumora::teste::esperar_linhas(arquivo, 1);
+  return linhas.empty() ? "" : linhas.front() + "\n";
 }
 
 }  // namespace
 
 TEST(Abrir, UmArgumentoSemShell) {
   PastaTemporaria pasta;
-  instalar_xdg_open_falso(pasta.caminho());
+  lumora::teste::instalar_xdg_open_que_registra(pasta.caminho(), pasta.caminho() / "abertos.txt");
   Variavel path("PATH", pasta.caminho().string() + ":/usr/bin:/bin");
   const std::string alvo = "https://www.netflix.com/cancelplan?a=1&b=$(touch x);rm";
   ASSERT_TRUE(abrir_no_sistema(alvo).has_value());
@@ -40,7 +29,7 @@ TEST(Abrir, UmArgumentoSemShell) {
 
 TEST(Abrir, CaminhoRelativoViraAbsoluto) {
   PastaTemporaria pasta;
-  instalar_xdg_open_falso(pasta.caminho());
+  lumora::teste::instalar_xdg_open_que_registra(pasta.caminho(), pasta.caminho() / "abertos.txt");
   Variavel path("PATH", pasta.caminho().string() + ":/usr/bin:/bin");
   ASSERT_TRUE(abrir_no_sistema("--help").has_value());
   EXPECT_EQ(esperar_registro(pasta.caminho() / "abertos.txt"),
