@@ -41,17 +41,6 @@ ordered_json escrever_resumo(const Resumo& resumo) {
   return objeto;
 }
 
-ordered_json escrever_proxima(const ProximaCobranca& p) {
-  ordered_json objeto = ordered_json::object();
-  escrever_id(objeto, p.id);
-  objeto["nome"] = p.nome;
-  objeto["data"] = escrever_data(p.data);
-  objeto["valor"] = p.valor;
-  objeto["moeda"] = p.moeda;
-  objeto["fim_do_teste"] = p.fim_do_teste;
-  return objeto;
-}
-
 ordered_json escrever_aviso(const Aviso& aviso) {
   ordered_json objeto = ordered_json::object();
   objeto["tipo"] = nome_de(aviso.tipo);
@@ -107,7 +96,7 @@ ordered_json escrever_painel(const Painel& painel) {
   ordered_json objeto = ordered_json::object();
   objeto["assinaturas"] = escrever_lista(painel.assinaturas, escrever_assinatura);
   objeto["resumo"] = escrever_resumo(painel.resumo);
-  objeto["proximas"] = escrever_lista(painel.proximas, escrever_proxima);
+  objeto["proximas"] = escrever_lista(painel.proximas, escrever_proxima_cobranca);
   objeto["alertas"] = escrever_lista(painel.alertas, escrever_aviso);
   objeto["avisar_dias"] = painel.avisar_dias;
   objeto["ignoradas"] = painel.ignoradas;
