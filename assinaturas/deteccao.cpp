@@ -359,7 +359,8 @@ Deteccao analisar(std::map<std::string, std::vector<Lancamento>> por_moeda) {
 }
 
 void ordenar_debitos_por_data(std::vector<Debito>& debitos) {
-  std::ranges::stable_sort(debitos, {}, &Debito::data);
+  // Statements mostly come in day order already.
+  if (!std::ranges::is_sorted(debitos, {}, &Debito::data)) std::ranges::stable_sort(debitos, {}, &Debito::data);
 }
 
 }  // namespace assinaturas
