@@ -99,6 +99,14 @@ TEST(Planilha, EmInglesSeparaComVirgulaEUsaPonto) {
   EXPECT_EQ(csv.substr(BOM.size()).find(celula_csv(traduzir_atual("col-assinatura")) + ","), 0u);
 }
 
+TEST(Planilha, ValoresNoLimiteSaturamEmVezDeVirarNegativos) {
+  Assinatura semanal = assinatura(1, "X", std::numeric_limits<Centavos>::max(), "2024-01-05");
+  semanal.periodo = Periodo::semanal;
+  const std::string maximo = "92233720368547758,07";
+  EXPECT_NE(planilha_csv(std::vector{semanal}).find(";" + maximo + ";por semana;" + maximo + ";" + maximo + ";"),
+            std::string::npos);
+}
+
 TEST(Planilha, DatasNoFormatoDoIdioma) {
   const std::vector lista{assinatura(1, "X", 100, "2024-01-05")};
   for (auto [idioma, data] : {std::pair{"pt-BR", ";05/01/2024;"}, {"de", ";05.01.2024;"}, {"ja", ",2024/01/05,"}}) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "assinaturas/documentos_teste.h"
 #include "assinaturas/produto.h"
 
@@ -138,6 +140,17 @@ TEST(RelatorioHtml, TotaisTabelasEProximos30Dias) {
                         "33,90</td></tr>"),
             std::string::npos);
   EXPECT_EQ(pagina.find("Responsável"), std::string::npos);
+}
+
+TEST(RelatorioHtml, ValoresNoLimiteSaturamEmVezDeVirarNegativos) {
+  const Assinatura a = assinatura(1, "X", std::numeric_limits<Centavos>::max(), "2024-04-30");
+  const std::string pagina = relatorio_html(std::vector{a, a}, HOJE, SEM_CABECALHO);
+  const std::string maximo = "R$ 92.233.720.368.547.758,07";
+  EXPECT_NE(pagina.find("<tr><td>Outros</td><td class=\"n\">" + maximo + "</td><td class=\"n\">" + maximo +
+                        "</td></tr>"),
+            std::string::npos);
+  EXPECT_NE(pagina.find("<span class=\"muted\">Por ano</span><b>" + maximo + "</b>"), std::string::npos);
+  EXPECT_EQ(pagina.find("-R$"), std::string::npos);
 }
 
 TEST(RelatorioHtml, ColunasDeResponsavelQuandoAlgumaTem) {
