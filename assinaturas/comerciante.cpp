@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "assinaturas/palavras.h"
 #include "assinaturas/unicode.h"
 
 namespace assinaturas {
@@ -40,39 +41,16 @@ const std::array<std::string_view, 10> PALAVRAS_DE_ASSINATURA = {
 
 namespace {
 
-// A small set of words, looked up by length and then by first letter: every word of every
-// statement line is looked up, and the tables hold a few dozen short words.
-class Conjunto {
- public:
-  template <std::size_t N>
-  explicit Conjunto(const std::array<std::string_view, N>& palavras) {
-    for (std::string_view p : palavras) {
-      if (p.size() >= por_tamanho_.size()) por_tamanho_.resize(p.size() + 1);
-      por_tamanho_[p.size()].push_back(p);
-    }
-  }
-
-  bool contains(std::string_view palavra) const {
-    if (palavra.empty() || palavra.size() >= por_tamanho_.size()) return false;
-    for (std::string_view p : por_tamanho_[palavra.size()])
-      if (p[0] == palavra[0] && p == palavra) return true;
-    return false;
-  }
-
- private:
-  std::vector<std::vector<std::string_view>> por_tamanho_;
-};
-
-const Conjunto& pagamento() {
-  static const Conjunto c(PALAVRAS_DE_PAGAMENTO);
+const ConjuntoDePalavras& pagamento() {
+  static const ConjuntoDePalavras c(PALAVRAS_DE_PAGAMENTO);
   return c;
 }
-const Conjunto& ignoradas() {
-  static const Conjunto c(PALAVRAS_IGNORADAS);
+const ConjuntoDePalavras& ignoradas() {
+  static const ConjuntoDePalavras c(PALAVRAS_IGNORADAS);
   return c;
 }
-const Conjunto& de_assinatura() {
-  static const Conjunto c(PALAVRAS_DE_ASSINATURA);
+const ConjuntoDePalavras& de_assinatura() {
+  static const ConjuntoDePalavras c(PALAVRAS_DE_ASSINATURA);
   return c;
 }
 
@@ -89,23 +67,6 @@ char letra_dobrada(char32_t c) {
   char a = tabela[c - 0xC0];
   return a == '-' ? 0 : a;
 }
-
-// The words of a normalised text (single blanks between them), one after the other.
-class Palavras {
- public:
-  explicit Palavras(std::string_view texto) : texto_(texto) {}
-  bool proxima(std::string_view& palavra) {
-    if (pos_ >= texto_.size()) return false;
-    const std::size_t fim = std::min(texto_.find(' ', pos_), texto_.size());
-    palavra = texto_.substr(pos_, fim - pos_);
-    pos_ = fim + 1;
-    return true;
-  }
-
- private:
-  std::string_view texto_;
-  std::size_t pos_ = 0;
-};
 
 // The folded form of a text, character by character: `emitir` gets each byte of it (an ASCII letter
 // for ASCII and folded Latin-1 letters, the upper-case form of any other run of characters).
@@ -135,6 +96,61 @@ void dobrar(std::string_view texto, Emitir&& emitir) {
     }
     for (char x : unicode::maiusculas(texto.substr(inicio, pos - inicio))) emitir(x);
   }
+}
+
+// What an ASCII byte becomes in a normalised text: its upper-case form when it belongs to a word
+// (a letter, a digit or "+"), 0 when it separates words.
+constexpr std::array<char, 128> NA_PALAVRA = [] {
+  std::array<char, 128> tabela{};
+  for (char c = 'A'; c <= 'Z'; ++c) tabela[static_cast<unsigned char>(c)] = c;
+  for (char c = 'a'; c <= 'z'; ++c) tabela[static_cast<unsigned char>(c)] = static_cast<char>(c - 'a' + 'A');
+  for (char c = '0'; c <= '9'; ++c) tabela[static_cast<unsigned char>(c)] = c;
+  tabela['+'] = '+';
+  return tabela;
+}();
+
+// normalizar_texto of an ASCII text and its words, in one pass over it: folding is then plain upper
+// case. False, with the output spoilt, at the first byte that is not ASCII. The text is never longer
+// than the input (a blank is written only in place of a separator that wrote nothing), so it is
+// sized once and the words can point into it as they are written.
+bool normalizar_ascii(std::string_view texto, std::string& saida, std::vector<std::string_view>& palavras) {
+  saida.resize(texto.size());
+  palavras.clear();
+  char* const inicio = saida.data();
+  char* fim = inicio;
+  char* palavra = nullptr;  // the start of the word being written
+  for (const char byte : texto) {
+    const auto c = static_cast<unsigned char>(byte);
+    if (c >= 0x80) return false;
+    const char na_palavra = NA_PALAVRA[c];
+    if (na_palavra == 0) {
+      if (palavra) palavras.emplace_back(palavra, fim);
+      palavra = nullptr;
+      continue;
+    }
+    if (!palavra) {
+      if (fim != inicio) *fim++ = ' ';
+      palavra = fim;
+    }
+    *fim++ = na_palavra;
+  }
+  if (palavra) palavras.emplace_back(palavra, fim);
+  saida.resize(static_cast<std::size_t>(fim - inicio));
+  return true;
+}
+
+void normalizar_geral(std::string_view texto, std::string& saida) {
+  saida.clear();
+  bool separar = false;
+  dobrar(texto, [&](char c) {
+    if (eh_letra_ascii(c) || eh_digito(c) || c == '+') {
+      if (separar && !saida.empty()) saida.push_back(' ');
+      separar = false;
+      saida.push_back(c);
+    } else {
+      separar = true;
+    }
+  });
 }
 
 // Numbers, dates and references: a digit and as many digits as letters, or four or more
@@ -171,45 +187,47 @@ std::string dobrar_acentos(std::string_view texto) {
   return saida;
 }
 
+void TextoNormalizado::normalizar(std::string_view texto) {
+  if (normalizar_ascii(texto, texto_, palavras_)) return;
+  normalizar_geral(texto, texto_);
+  palavras_.clear();
+  for (std::size_t inicio = 0; inicio < texto_.size();) {
+    const std::size_t fim = std::min(texto_.find(' ', inicio), texto_.size());
+    palavras_.emplace_back(texto_.data() + inicio, fim - inicio);
+    inicio = fim + 1;
+  }
+}
+
 std::string normalizar_texto(std::string_view texto) {
-  std::string saida;
-  saida.reserve(texto.size());
-  bool separar = false;
-  dobrar(texto, [&](char c) {
-    if (eh_letra_ascii(c) || eh_digito(c) || c == '+') {
-      if (separar && !saida.empty()) saida.push_back(' ');
-      separar = false;
-      saida.push_back(c);
-    } else {
-      separar = true;
-    }
-  });
-  return saida;
+  TextoNormalizado normalizado;
+  normalizado.normalizar(texto);
+  return normalizado.texto();
 }
 
 std::string nome_do_comerciante(std::string_view descricao) {
-  const std::string normalizado = normalizar_texto(descricao);
-  if (normalizado.empty()) return "?";
-  Palavras palavras(normalizado);
-  std::string_view palavra;
-  palavras.proxima(palavra);
+  TextoNormalizado normalizado;
+  normalizado.normalizar(descricao);
+  return nome_do_comerciante(normalizado);
+}
+
+std::string nome_do_comerciante(const TextoNormalizado& descricao) {
+  std::span<const std::string_view> palavras = descricao.palavras();
+  if (palavras.empty()) return "?";
   // Leading payment words go, but never the last word.
-  for (auto restantes = 1 + std::count(normalizado.begin(), normalizado.end(), ' ');
-       restantes >= 2 && pagamento().contains(palavra); --restantes)
-    palavras.proxima(palavra);
+  while (palavras.size() >= 2 && pagamento().contains(palavras.front())) palavras = palavras.subspan(1);
 
   // Of the words kept, the name needs the first three and where the last one not two letters long
   // is: two-letter words at the end are state or country codes (NETFLIX SP) and go, though never the
   // first kept word.
   std::array<std::string_view, 3> primeiras;
   std::size_t mantidas = 0, ultima_longa = 0;
-  do {
+  for (std::string_view palavra : palavras) {
     if (!fica_no_nome(palavra)) continue;
     if (mantidas < primeiras.size()) primeiras[mantidas] = palavra;
     if (palavra.size() != 2) ultima_longa = mantidas;
     ++mantidas;
-  } while (palavras.proxima(palavra));
-  if (mantidas == 0) return normalizado;
+  }
+  if (mantidas == 0) return descricao.texto();
   return juntar(primeiras, std::min(primeiras.size(), ultima_longa + 1));
 }
 
@@ -233,11 +251,13 @@ std::string nome_legivel(std::string_view chave) {
 }
 
 bool tem_palavra_de_assinatura(std::string_view descricao) {
-  const std::string normalizado = normalizar_texto(descricao);
-  Palavras palavras(normalizado);
-  for (std::string_view palavra; palavras.proxima(palavra);)
-    if (de_assinatura().contains(palavra)) return true;
-  return false;
+  TextoNormalizado normalizado;
+  normalizado.normalizar(descricao);
+  return tem_palavra_de_assinatura(normalizado);
+}
+
+bool tem_palavra_de_assinatura(const TextoNormalizado& descricao) {
+  return std::ranges::any_of(descricao.palavras(), [](std::string_view p) { return de_assinatura().contains(p); });
 }
 
 }  // namespace assinaturas

@@ -2,8 +2,10 @@
 // Merchant names from noisy statement descriptions, and the text folding they rest on.
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace assinaturas {
 
@@ -21,13 +23,32 @@ std::string dobrar_acentos(std::string_view texto);
 // The folded text as words of ASCII letters, ASCII digits and "+", one blank between words.
 std::string normalizar_texto(std::string_view texto);
 
+// normalizar_texto's result and its words, made once for the several things the detection asks of
+// one description. The memory is reused from one text to the next.
+class TextoNormalizado {
+ public:
+  TextoNormalizado() = default;
+  TextoNormalizado(const TextoNormalizado&) = delete;  // the words point into the text
+  TextoNormalizado& operator=(const TextoNormalizado&) = delete;
+
+  void normalizar(std::string_view texto);
+  const std::string& texto() const { return texto_; }
+  std::span<const std::string_view> palavras() const { return palavras_; }
+
+ private:
+  std::string texto_;
+  std::vector<std::string_view> palavras_;
+};
+
 // A short, stable merchant name (at most three words) of a statement description; never empty.
 std::string nome_do_comerciante(std::string_view descricao);
+std::string nome_do_comerciante(const TextoNormalizado& descricao);
 
 // The display form of a merchant name: each word's first character kept, the rest in lower case.
 std::string nome_legivel(std::string_view chave);
 
 // Whether the description holds one of PALAVRAS_DE_ASSINATURA as a whole word.
 bool tem_palavra_de_assinatura(std::string_view descricao);
+bool tem_palavra_de_assinatura(const TextoNormalizado& descricao);
 
 }  // namespace assinaturas

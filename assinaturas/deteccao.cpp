@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "assinaturas/comerciante.h"
+#include "assinaturas/palavras.h"
 #include "assinaturas/paralelo.h"
 #include "assinaturas/series.h"
 #include "assinaturas/servicos.h"
@@ -29,99 +30,68 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 2> PARES_NAO
     {"TRANSFERENCIA", "ENTRE"},
 }};
 
-std::vector<std::string_view> palavras_entre_brancos(std::string_view texto) {
-  std::vector<std::string_view> palavras;
-  while (!texto.empty()) {
-    const std::size_t branco = texto.find(' ');
-    if (branco != 0) palavras.push_back(texto.substr(0, branco));
-    if (branco == std::string_view::npos) break;
-    texto.remove_prefix(branco + 1);
-  }
-  return palavras;
-}
-
-// A line can only be dropped when it holds one of these: the words, and the first of each pair.
-constexpr auto PALAVRAS_QUE_EXCLUEM = [] {
-  std::array<std::string_view, PALAVRAS_NAO_ASSINATURA.size() + PARES_NAO_ASSINATURA.size()> palavras{};
-  const auto fim = std::ranges::copy(PALAVRAS_NAO_ASSINATURA, palavras.begin()).out;
-  std::ranges::transform(PARES_NAO_ASSINATURA, fim, [](const auto& par) { return par.first; });
-  return palavras;
-}();
-
 // Invoice payments, fees, interest, transfers between accounts, refunds...
-bool nao_eh_assinatura(std::string_view descricao) {
-  const std::string normalizada = normalizar_texto(descricao);
-  const auto palavras = palavras_entre_brancos(normalizada);
-  auto tem = [&](std::string_view p) { return std::ranges::find(palavras, p) != palavras.end(); };
-  if (std::ranges::any_of(PALAVRAS_NAO_ASSINATURA, tem)) return true;
-  return std::ranges::any_of(PARES_NAO_ASSINATURA,
-                             [&](const auto& par) { return tem(par.first) && tem(par.second); });
-}
-
-// The ASCII letters and digits a text holds, one bit each, letter case ignored.
-constexpr uint64_t sinais(std::string_view texto) {
-  uint64_t s = 0;
-  for (char c : texto) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (c >= 'A' && c <= 'Z') s |= uint64_t{1} << (c - 'A');
-    if (c >= '0' && c <= '9') s |= uint64_t{1} << (26 + c - '0');
-  }
-  return s;
-}
-
-// Words looked for in descriptions, with the letters each one needs.
-class Procura {
- public:
-  explicit Procura(std::span<const std::string_view> palavras) : palavras_(palavras) {
-    for (std::string_view p : palavras) sinais_.push_back(sinais(p));
-  }
-
-  // Reading a description word by word is costly, and most descriptions hold none of the words
-  // looked for. In ASCII text, folding is plain upper case and a word is a run of letters, digits
-  // and "+", so a word can only be there when the text holds all its letters and contains it,
-  // case aside: a cheap test that comes first. Other texts always take the full reading.
-  bool pode_estar_em(std::string_view texto) const {
-    if (!unicode::tudo_ascii(texto)) return true;
-    const uint64_t do_texto = sinais(texto);
-    std::string maiusculas;  // made when a word first has all its letters in the text
-    for (std::size_t i = 0; i < palavras_.size(); ++i) {
-      if ((sinais_[i] & ~do_texto) != 0) continue;
-      if (maiusculas.empty()) maiusculas = unicode::maiusculas(texto);
-      if (maiusculas.find(palavras_[i]) != std::string::npos) return true;
+bool nao_eh_assinatura(const TextoNormalizado& descricao) {
+  static const ConjuntoDePalavras sozinhas(PALAVRAS_NAO_ASSINATURA);
+  std::array<std::pair<bool, bool>, PARES_NAO_ASSINATURA.size()> pares{};
+  for (std::string_view palavra : descricao.palavras()) {
+    if (sozinhas.contains(palavra)) return true;
+    for (std::size_t i = 0; i < pares.size(); ++i) {
+      pares[i].first = pares[i].first || palavra == PARES_NAO_ASSINATURA[i].first;
+      pares[i].second = pares[i].second || palavra == PARES_NAO_ASSINATURA[i].second;
     }
-    return false;
   }
+  return std::ranges::any_of(pares, [](const auto& par) { return par.first && par.second; });
+}
 
- private:
-  std::span<const std::string_view> palavras_;
-  std::vector<uint64_t> sinais_;
-};
+constexpr uint32_t NENHUMA = UINT32_MAX;
+
+// For each debit, the position of the first debit of the same amount and day (its own when it is
+// the first), through an open-addressing hash table of positions: one pass and no allocation per
+// line. Other entries get NENHUMA.
+std::vector<uint32_t> primeira_de_mesmo_valor_e_dia(const std::vector<Lancamento>& lancamentos) {
+  int bits = 4;
+  while ((std::size_t{1} << bits) < 2 * lancamentos.size()) ++bits;
+  const std::size_t mascara = (std::size_t{1} << bits) - 1;
+  auto espalhar = [&](const Lancamento& l) {
+    const uint64_t chave = static_cast<uint64_t>(l.valor) * 0x9E3779B97F4A7C15ULL ^ static_cast<uint32_t>(l.data);
+    return static_cast<std::size_t>((chave * 0xBF58476D1CE4E5B9ULL) >> (64 - bits));
+  };
+  std::vector<uint32_t> tabela(mascara + 1, NENHUMA);
+  std::vector<uint32_t> primeira(lancamentos.size(), NENHUMA);
+  for (uint32_t i = 0; i < lancamentos.size(); ++i) {
+    const Lancamento& l = lancamentos[i];
+    if (l.valor >= 0) continue;
+    for (std::size_t h = espalhar(l);; h = (h + 1) & mascara) {
+      uint32_t& j = tabela[h];
+      if (j == NENHUMA) j = i;
+      if (j == i || (lancamentos[j].valor == l.valor && lancamentos[j].data == l.data)) {
+        primeira[i] = j;
+        break;
+      }
+    }
+  }
+  return primeira;
+}
 
 // Which debits repeat an earlier one: the same amount as read, day and description (up to white
 // space around it and letter case). Only lines of equal amount and day are compared, so most
 // descriptions are never upper-cased.
 std::vector<bool> repetidas(const std::vector<Lancamento>& lancamentos) {
-  struct Chave {
-    Centavos valor;
-    Data data;
-    std::size_t posicao;
-    auto operator<=>(const Chave&) const = default;
-  };
-  std::vector<Chave> debitos;
+  const std::vector<uint32_t> primeira = primeira_de_mesmo_valor_e_dia(lancamentos);
+  std::vector<bool> partilha(lancamentos.size(), false);  // shares its amount and day with another
   for (std::size_t i = 0; i < lancamentos.size(); ++i)
-    if (lancamentos[i].valor < 0) debitos.push_back({lancamentos[i].valor, lancamentos[i].data, i});
-  std::ranges::sort(debitos);
+    if (primeira[i] != NENHUMA && primeira[i] != i) partilha[i] = partilha[primeira[i]] = true;
+  std::vector<std::pair<uint32_t, uint32_t>> mesas;  // (first of the amount and day, line)
+  for (uint32_t i = 0; i < lancamentos.size(); ++i)
+    if (partilha[i]) mesas.emplace_back(primeira[i], i);
+  std::ranges::sort(mesas);
   std::vector<bool> repetida(lancamentos.size(), false);
-  for (auto inicio = debitos.begin(); inicio != debitos.end();) {
-    const auto fim = std::find_if(inicio, debitos.end(), [&](const Chave& c) {
-      return c.valor != inicio->valor || c.data != inicio->data;
-    });
-    if (fim - inicio > 1) {
-      std::unordered_set<std::string> vistas;  // in the given order: the first of each stays
-      for (auto c = inicio; c != fim; ++c)
-        repetida[c->posicao] =
-            !vistas.insert(unicode::maiusculas(unicode::aparar(lancamentos[c->posicao].descricao))).second;
-    }
+  for (auto inicio = mesas.begin(); inicio != mesas.end();) {
+    const auto fim = std::find_if(inicio, mesas.end(), [&](const auto& m) { return m.first != inicio->first; });
+    std::unordered_set<std::string> vistas;  // in the given order: the first of each stays
+    for (auto m = inicio; m != fim; ++m)
+      repetida[m->second] = !vistas.insert(unicode::maiusculas(unicode::aparar(lancamentos[m->second].descricao))).second;
     inicio = fim;
   }
   return repetida;
@@ -150,23 +120,23 @@ struct LeituraDaDescricao {
   std::optional<MarcaDeParcela> anunciada;  // an instalment by keyword: registered, never grouped
   std::optional<MarcaDeParcela> parcela;
   bool assinatura = false;
-  bool aparar = false;    // white space around it (the statement readers usually trim already)
   std::size_t grupo = 0;  // set once the merchant groups are known
 };
 
 LeituraDaDescricao ler_descricao(std::string_view descricao) {
-  static const Procura excluem(PALAVRAS_QUE_EXCLUEM);
-  static const Procura de_assinatura(PALAVRAS_DE_ASSINATURA);
+  // Every distinct description of a statement is read here, and it is normalised only once for
+  // all the questions asked of it, into memory reused from the previous one on the same thread.
+  thread_local TextoNormalizado normalizada;
+  normalizada.normalizar(descricao);
   LeituraDaDescricao leitura;
-  leitura.nao_assinatura = excluem.pode_estar_em(descricao) && nao_eh_assinatura(descricao);
+  leitura.nao_assinatura = nao_eh_assinatura(normalizada);
   if (leitura.nao_assinatura) return leitura;
-  leitura.nome = nome_do_comerciante(descricao);
+  leitura.nome = nome_do_comerciante(normalizada);
   const MarcasDaDescricao marcas = marcas_da_descricao(descricao);
   leitura.anunciada = marcas.anunciada;
   if (leitura.anunciada) return leitura;
   leitura.parcela = marcas.da_ultima_palavra;
-  leitura.assinatura = de_assinatura.pode_estar_em(descricao) && tem_palavra_de_assinatura(descricao);
-  leitura.aparar = unicode::aparar(descricao).size() != descricao.size();
+  leitura.assinatura = tem_palavra_de_assinatura(normalizada);
   return leitura;
 }
 
@@ -222,9 +192,9 @@ Descricoes descricoes_dos_debitos(const std::vector<Lancamento>& lancamentos) {
 
 // Files every debit line: instalments by keyword into the register, the rest into their merchant
 // groups. Statements repeat descriptions a lot, so each distinct text is read once; the readings
-// do not depend on one another and a large statement spreads them over a few threads. The
-// grouped lines then take their descriptions from the entries, each group sized beforehand.
-Separacao separar(std::vector<Lancamento>& lancamentos) {
+// do not depend on one another and a large statement spreads them over a few threads. Each
+// group is sized beforehand.
+Separacao separar(const std::vector<Lancamento>& lancamentos) {
   const Descricoes descricoes = descricoes_dos_debitos(lancamentos);
   std::vector<LeituraDaDescricao> leituras(descricoes.distintas.size());
   em_paralelo(leituras.size(), [&](std::size_t k) { leituras[k] = ler_descricao(descricoes.distintas[k]); });
@@ -240,15 +210,14 @@ Separacao separar(std::vector<Lancamento>& lancamentos) {
   for (std::size_t g = 0; g < por_grupo.size(); ++g) grupos[g].debitos.reserve(por_grupo[g]);
   for (const auto& [posicao, numero] : descricoes.linhas) {
     const LeituraDaDescricao& leitura = leituras[numero];
-    Lancamento& l = lancamentos[posicao];
+    const Lancamento& l = lancamentos[posicao];
     if (leitura.nao_assinatura) continue;
     if (const auto& marca = leitura.anunciada) {
       registrar_parcela(s.registro, leitura.nome, marca->parcela, marca->total, positivo(l.valor), l.data);
       continue;
     }
-    std::string descricao = leitura.aparar ? std::string(unicode::aparar(l.descricao)) : std::move(l.descricao);
     grupos[leitura.grupo].debitos.push_back(
-        Debito{std::move(descricao), positivo(l.valor), l.data, leitura.parcela, leitura.assinatura});
+        Debito{unicode::aparar(l.descricao), positivo(l.valor), l.data, leitura.parcela, leitura.assinatura});
   }
   s.grupos = std::move(grupos).em_ordem_de_chave();
   return s;
@@ -286,7 +255,7 @@ std::vector<ResultadoDoGrupo::Parcela> parcelas_da_compra(const std::vector<Debi
 }
 
 // The reported series of one merchant group.
-std::vector<Encontrada> encontradas_no_grupo(const std::string& chave, std::vector<Debito> debitos,
+std::vector<Encontrada> encontradas_no_grupo(const std::string& chave, const std::vector<Debito>& debitos,
                                              std::string_view moeda, Data ate) {
   const bool tem_assinatura = std::ranges::any_of(debitos, &Debito::assinatura);
   const GrupoDeCobrancas grupo{chave,
@@ -296,21 +265,24 @@ std::vector<Encontrada> encontradas_no_grupo(const std::string& chave, std::vect
                                std::string(moeda),
                                ate};
   const bool mantem_unica = grupo.servico || tem_assinatura;
-  std::vector<Cobranca> cobrancas;
-  cobrancas.reserve(debitos.size());
-  for (Debito& d : debitos) cobrancas.push_back(Cobranca{d.data, d.valor, std::move(d.descricao)});
-  auto series = montar_series(std::move(cobrancas));
+  // The series are cut on days and amounts alone; only the charges of a reported series are made,
+  // with their descriptions.
+  std::vector<DiaEValor> dias_e_valores;
+  dias_e_valores.reserve(debitos.size());
+  for (const Debito& d : debitos) dias_e_valores.push_back({d.data, d.valor});
+  const CorteEmSeries corte = cortar_em_series(dias_e_valores);
+  auto cobranca = [&](uint32_t p) { return Cobranca{debitos[p].data, debitos[p].valor, std::string(debitos[p].descricao)}; };
   std::vector<Encontrada> encontradas;
-  for (std::size_t i = 0; i < series.size(); ++i)
-    if (const auto periodo = aceitar_serie(series[i], debitos.size(), mantem_unica))
-      encontradas.push_back(montar_encontrada(std::move(series[i]), i, *periodo, grupo));
+  for (std::size_t i = 0; i < corte.series.size(); ++i)
+    if (const auto periodo = aceitar_serie(corte, i, dias_e_valores, debitos.size(), mantem_unica))
+      encontradas.push_back(montar_encontrada(corte.serie(i, cobranca), i, *periodo, grupo));
   return encontradas;
 }
 
 ResultadoDoGrupo analisar_grupo(GrupoDeDebitos& grupo, std::string_view moeda, Data ate) {
   ordenar_debitos_por_data(grupo.debitos);
   if (eh_compra_parcelada(grupo.debitos)) return {parcelas_da_compra(grupo.debitos), {}};
-  return {{}, encontradas_no_grupo(grupo.chave, std::move(grupo.debitos), moeda, ate)};
+  return {{}, encontradas_no_grupo(grupo.chave, grupo.debitos, moeda, ate)};
 }
 
 }  // namespace

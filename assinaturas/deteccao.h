@@ -25,9 +25,11 @@ struct Deteccao {
   bool operator==(const Deteccao&) const = default;
 };
 
-// One debit line of a merchant group.
+// One debit line of a merchant group. The description is a view of the entry's own text, which
+// the detection holds until it returns: lines are gathered, sorted and cut into series without
+// moving their texts, and only the charges of a found subscription are copied out.
 struct Debito {
-  std::string descricao;  // trimmed, case as in the statement
+  std::string_view descricao;  // trimmed, case as in the statement
   Centavos valor = 0;     // positive
   Data data = 0;
   std::optional<MarcaDeParcela> parcela;  // the mark of the last word

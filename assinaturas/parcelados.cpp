@@ -7,6 +7,7 @@
 
 #include "assinaturas/carteira_json.h"
 #include "assinaturas/comerciante.h"
+#include "assinaturas/palavras.h"
 #include "assinaturas/unicode.h"
 
 namespace assinaturas {
@@ -39,26 +40,34 @@ std::optional<MarcaDeParcela> marca_valida(uint32_t parcela, uint32_t total) {
   return MarcaDeParcela{parcela, total};
 }
 
-// The pieces of a text between runs of Unicode white space.
-std::vector<std::string_view> palavras(std::string_view texto) {
-  std::vector<std::string_view> pedacos;
-  std::size_t inicio = 0;
-  bool dentro = false;
-  for (std::size_t pos = 0; pos < texto.size();) {
-    const unicode::Escalar e = unicode::ler_escalar(texto, pos);
-    const bool espaco = e.valido && unicode::eh_espaco(e.codigo);
-    if (espaco && dentro) pedacos.push_back(texto.substr(inicio, pos - inicio));
-    if (!espaco && !dentro) inicio = pos;
-    dentro = !espaco;
-    pos += e.tamanho;
+// The length of the white-space character at `pos`, or 0 when there is none there. ASCII bytes are
+// told without decoding them.
+[[gnu::always_inline]] inline std::size_t espaco_em(std::string_view texto, std::size_t pos) {
+  const auto c = static_cast<unsigned char>(texto[pos]);
+  if (c < 0x80) return c == ' ' || (c >= 0x09 && c <= 0x0D) ? 1 : 0;
+  const unicode::Escalar e = unicode::ler_escalar(texto, pos);
+  return e.valido && unicode::eh_espaco(e.codigo) ? e.tamanho : 0;
+}
+
+// The pieces of a text between runs of Unicode white space, into `pedacos`. A byte that starts no
+// white space is stepped over on its own: continuation bytes never start one.
+void palavras(std::string_view texto, std::vector<std::string_view>& pedacos) {
+  pedacos.clear();
+  std::size_t pos = 0;
+  while (pos < texto.size()) {
+    while (pos < texto.size())
+      if (const std::size_t espaco = espaco_em(texto, pos)) pos += espaco;
+      else break;
+    const std::size_t inicio = pos;
+    while (pos < texto.size() && espaco_em(texto, pos) == 0) ++pos;
+    if (pos > inicio) pedacos.push_back(texto.substr(inicio, pos - inicio));
   }
-  if (dentro) pedacos.push_back(texto.substr(inicio));
-  return pedacos;
 }
 
 bool anuncia_parcela(std::string_view palavra) {
+  static const ConjuntoDePalavras de_parcela(PALAVRAS_DE_PARCELA);
   while (!palavra.empty() && (palavra.back() == ':' || palavra.back() == '.')) palavra.remove_suffix(1);
-  return std::ranges::find(PALAVRAS_DE_PARCELA, palavra) != PALAVRAS_DE_PARCELA.end();
+  return de_parcela.contains(palavra);
 }
 
 // "k DE n" starting at word i.
@@ -73,10 +82,10 @@ std::optional<MarcaDeParcela> marca_por_extenso(const std::vector<std::string_vi
 }  // namespace
 
 std::optional<MarcaDeParcela> marca_da_palavra(std::string_view palavra) {
-  const std::size_t primeiro = palavra.find_first_of("0123456789");
-  if (primeiro == std::string_view::npos) return std::nullopt;
-  const std::size_t ultimo = palavra.find_last_of("0123456789");
-  const std::string_view trecho = palavra.substr(primeiro, ultimo - primeiro + 1);
+  const auto primeiro = std::ranges::find_if(palavra, eh_digito);
+  if (primeiro == palavra.end()) return std::nullopt;
+  const auto ultimo = std::ranges::find_if(palavra.rbegin(), palavra.rend(), eh_digito).base();
+  const std::string_view trecho(primeiro, ultimo);
   const std::size_t barra = trecho.find('/');
   if (barra == std::string_view::npos) return std::nullopt;
   const auto parcela = inteiro_sem_sinal(trecho.substr(0, barra));
@@ -87,19 +96,18 @@ std::optional<MarcaDeParcela> marca_da_palavra(std::string_view palavra) {
 
 MarcasDaDescricao marcas_da_descricao(std::string_view descricao) {
   // Both forms need an ASCII digit, which folding never makes.
-  if (descricao.find_first_of("0123456789") == std::string_view::npos) return {};
-  // ASCII text folds to its plain upper case.
-  const std::string dobrada =
-      unicode::tudo_ascii(descricao) ? unicode::maiusculas(descricao) : dobrar_acentos(descricao);
-  // A mark of the last word has a "/"; an announced one needs its word in the text.
-  const bool pode_ter_marca = dobrada.find('/') != std::string::npos;
-  const bool pode_ser_anunciada = std::ranges::any_of(
-      PALAVRAS_DE_PARCELA, [&](std::string_view p) { return dobrada.find(p) != std::string::npos; });
-  if (!pode_ter_marca && !pode_ser_anunciada) return {};
-  const auto p = palavras(dobrada);
+  if (std::ranges::none_of(descricao, eh_digito)) return {};
+  // The detection asks this of every distinct description of a statement: the folded text and its
+  // words reuse the memory of the previous one on the same thread. ASCII text folds to its plain
+  // upper case.
+  thread_local std::string dobrada;
+  thread_local std::vector<std::string_view> p;
+  if (unicode::tudo_ascii(descricao)) unicode::maiusculas_em(dobrada, descricao);
+  else dobrada = dobrar_acentos(descricao);
+  palavras(dobrada, p);
   MarcasDaDescricao marcas;
   if (!p.empty()) marcas.da_ultima_palavra = marca_da_palavra(p.back());
-  for (std::size_t i = 1; i < p.size() && pode_ser_anunciada && !marcas.anunciada; ++i) {
+  for (std::size_t i = 1; i < p.size() && !marcas.anunciada; ++i) {
     if (!anuncia_parcela(p[i - 1])) continue;
     marcas.anunciada = marca_da_palavra(p[i]);
     if (!marcas.anunciada) marcas.anunciada = marca_por_extenso(p, i);

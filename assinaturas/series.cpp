@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <numeric>
 #include <set>
 #include <utility>
 
@@ -26,27 +27,28 @@ bool parecidos(Centavos a, Centavos b) { return 4 * distancia(a, b) <= std::max(
 // so only the nearest series on each side need looking at: being alike shrinks with distance.
 class DivisaoPorValor {
  public:
-  void adicionar(Cobranca cobranca) {
-    const Centavos a = cobranca.valor;
+  // The number, in order of creation, of the series the charge joins.
+  uint32_t adicionar(Centavos a) {
     const auto escolhida = mais_proxima(a);
     if (!escolhida) {
-      indice_.emplace(a, grupos_.size());
-      grupos_.push_back({std::move(cobranca)});
-      return;
+      const auto nova = static_cast<uint32_t>(ultimos_.size());
+      indice_.emplace(a, nova);
+      ultimos_.push_back(a);
+      return nova;
     }
-    auto& grupo = grupos_[*escolhida];
-    auto no = indice_.extract({grupo.back().valor, *escolhida});
+    auto no = indice_.extract({ultimos_[*escolhida], *escolhida});
     no.value().first = a;
     indice_.insert(std::move(no));
-    grupo.push_back(std::move(cobranca));
+    ultimos_[*escolhida] = a;
+    return *escolhida;
   }
 
-  std::vector<std::vector<Cobranca>> grupos() && { return std::move(grupos_); }
+  std::size_t quantas() const { return ultimos_.size(); }
 
  private:
-  using Entrada = std::pair<Centavos, std::size_t>;  // last amount, creation order
+  using Entrada = std::pair<Centavos, uint32_t>;  // last amount, creation order
 
-  std::optional<std::size_t> mais_proxima(Centavos a) const {
+  std::optional<uint32_t> mais_proxima(Centavos a) const {
     std::optional<Entrada> melhor;
     auto considerar = [&](const Entrada& e) {
       if (!parecidos(a, e.first)) return;
@@ -64,30 +66,21 @@ class DivisaoPorValor {
     return melhor->second;
   }
 
-  std::vector<std::vector<Cobranca>> grupos_;
+  std::vector<Centavos> ultimos_;  // the last amount of each series
   std::set<Entrada> indice_;
 };
 
-// Step 2: a charge of the same amount as the last kept one, less than 4 days after it, is a double.
-Serie separar_duplicadas(std::vector<Cobranca> grupo) {
-  Serie serie;
-  for (Cobranca& c : grupo) {
-    const bool dupla = !serie.cobrancas.empty() &&
-                       static_cast<int64_t>(c.data) - serie.cobrancas.back().data < 4 &&
-                       c.valor == serie.cobrancas.back().valor;
-    (dupla ? serie.duplicadas : serie.cobrancas).push_back(std::move(c));
-  }
-  return serie;
-}
+using Faixa = CorteEmSeries::Faixa;
 
-// Step 3: the period of the middle gap, kept when at least 60 % of the gaps fit it.
-std::optional<Periodo> periodo_das_cobrancas(const std::vector<Cobranca>& cobrancas) {
-  if (cobrancas.size() < 2) return std::nullopt;
-  std::vector<int64_t> intervalos;
-  intervalos.reserve(cobrancas.size() - 1);
-  for (std::size_t i = 1; i < cobrancas.size(); ++i)
-    intervalos.push_back(static_cast<int64_t>(cobrancas[i].data) - cobrancas[i - 1].data);
-  std::vector<int64_t> ordenados = intervalos;
+// Step 3: the period of the middle gap, kept when at least 60 % of the gaps fit it. The gap lists
+// are the caller's, reused from one series to the next.
+std::optional<Periodo> periodo_dos_dias(std::span<const DiaEValor> cobrancas, std::span<const uint32_t> mantidas,
+                                        std::vector<int64_t>& intervalos, std::vector<int64_t>& ordenados) {
+  if (mantidas.size() < 2) return std::nullopt;
+  intervalos.clear();
+  for (std::size_t i = 1; i < mantidas.size(); ++i)
+    intervalos.push_back(static_cast<int64_t>(cobrancas[mantidas[i]].data) - cobrancas[mantidas[i - 1]].data);
+  ordenados.assign(intervalos.begin(), intervalos.end());
   ordenar_dias(ordenados);
   const int64_t mediano = ordenados[ordenados.size() / 2];
   const auto candidato =
@@ -99,39 +92,82 @@ std::optional<Periodo> periodo_das_cobrancas(const std::vector<Cobranca>& cobran
   return *candidato;
 }
 
-// Step 5: a series with a period absorbs the first later series that starts one period after its
-// last charge (with no period, or the same). An earlier series never gains a candidate from a
-// join and a series' first day never changes, so the scan goes on from the series that absorbed
-// instead of starting over, and the list stays in order without re-sorting. The candidates lie in
-// a window of first days, found by binary search in the list ordered by first day.
-void juntar_continuacoes(std::vector<Serie>& series) {
-  std::vector<int64_t> primeiros;  // kept apart: an absorbed series is emptied
-  for (const Serie& s : series) primeiros.push_back(s.cobrancas.front().data);
-  std::vector<bool> absorvida(series.size(), false);
-  auto continuacao = [&](std::size_t i) -> std::optional<std::size_t> {
-    const Periodo p = *series[i].periodo;
-    const int64_t ultimo = series[i].cobrancas.back().data;
-    const int64_t de = ultimo + std::max(1, dias_do_periodo(p) - tolerancia_do_periodo(p));
-    const int64_t ate = ultimo + dias_do_periodo(p) + tolerancia_do_periodo(p);
-    auto j = static_cast<std::size_t>(std::ranges::lower_bound(primeiros, de) - primeiros.begin());
-    for (; j < series.size() && primeiros[j] <= ate; ++j)
-      if (!absorvida[j] && (!series[j].periodo || series[j].periodo == p)) return j;
-    return std::nullopt;
-  };
-  for (std::size_t i = 0; i < series.size(); ++i) {
-    if (absorvida[i] || !series[i].periodo) continue;
-    while (const auto j = continuacao(i)) {
-      Serie& a = series[i];
-      Serie& b = series[*j];
-      std::ranges::move(b.cobrancas, std::back_inserter(a.cobrancas));
-      std::ranges::move(b.duplicadas, std::back_inserter(a.duplicadas));
-      absorvida[*j] = true;
+// Steps 2 and 3 for every series of step 1: its charges gathered into `posicoes` (kept ones, then
+// doubles), and its period. A charge of the same amount as the last kept one, less than 4 days
+// after it, is a double.
+std::vector<Faixa> separar_duplicadas(std::span<const DiaEValor> cobrancas, const std::vector<uint32_t>& serie_de,
+                                      std::size_t quantas, std::vector<uint32_t>& posicoes) {
+  std::vector<Faixa> series(quantas);
+  for (uint32_t s : serie_de) ++series[s].cobrancas;  // for now, every charge of the series
+  for (std::size_t s = 1; s < quantas; ++s) series[s].inicio = series[s - 1].inicio + series[s - 1].cobrancas;
+  posicoes.resize(cobrancas.size());
+  std::vector<uint32_t> proxima(quantas);
+  for (std::size_t s = 0; s < quantas; ++s) proxima[s] = series[s].inicio;
+  for (uint32_t i = 0; i < serie_de.size(); ++i) posicoes[proxima[serie_de[i]]++] = i;
+
+  std::vector<uint32_t> duplas;
+  std::vector<int64_t> intervalos, ordenados;
+  for (Faixa& f : series) {
+    const auto todas = std::span(posicoes).subspan(f.inicio, f.cobrancas);
+    std::size_t mantidas = 0;
+    duplas.clear();
+    for (uint32_t p : todas) {
+      const bool dupla = mantidas > 0 &&
+                         static_cast<int64_t>(cobrancas[p].data) - cobrancas[todas[mantidas - 1]].data < 4 &&
+                         cobrancas[p].valor == cobrancas[todas[mantidas - 1]].valor;
+      if (dupla) duplas.push_back(p);
+      else todas[mantidas++] = p;  // never ahead of the reading
     }
+    std::ranges::copy(duplas, todas.begin() + static_cast<std::ptrdiff_t>(mantidas));
+    f.cobrancas = static_cast<uint32_t>(mantidas);
+    f.duplicadas = static_cast<uint32_t>(duplas.size());
+    f.periodo = periodo_dos_dias(cobrancas, todas.first(mantidas), intervalos, ordenados);
   }
-  std::vector<Serie> restantes;
-  for (std::size_t i = 0; i < series.size(); ++i)
-    if (!absorvida[i]) restantes.push_back(std::move(series[i]));
-  series = std::move(restantes);
+  return series;
+}
+
+// Steps 4 and 5: the series ordered by their first day, and a series with a period absorbing the
+// first later series that starts one period after its last charge (with no period, or the same).
+// An earlier series never gains a candidate from a join and a series' first day never changes, so
+// the scan goes on from the series that absorbed instead of starting over, and the list stays in
+// order without re-sorting. The candidates lie in a window of first days, found by binary search.
+// The result holds, for each series left, its chain: itself and the series it absorbed, in order.
+std::vector<std::vector<uint32_t>> juntar_continuacoes(std::span<const DiaEValor> cobrancas,
+                                                       const std::vector<uint32_t>& posicoes,
+                                                       const std::vector<Faixa>& series) {
+  auto primeiro_dia = [&](uint32_t s) -> int64_t { return cobrancas[posicoes[series[s].inicio]].data; };
+  auto ultimo_dia = [&](uint32_t s) -> int64_t {
+    return cobrancas[posicoes[series[s].inicio + series[s].cobrancas - 1]].data;
+  };
+  std::vector<uint32_t> lista(series.size());
+  std::iota(lista.begin(), lista.end(), 0);
+  std::ranges::stable_sort(lista, {}, primeiro_dia);
+  std::vector<int64_t> primeiros;
+  for (uint32_t s : lista) primeiros.push_back(primeiro_dia(s));
+
+  std::vector<bool> absorvida(lista.size(), false);
+  std::vector<std::vector<uint32_t>> cadeias;
+  for (std::size_t i = 0; i < lista.size(); ++i) {
+    if (absorvida[i]) continue;
+    std::vector<uint32_t> cadeia = {lista[i]};
+    if (const auto p = series[lista[i]].periodo) {
+      const int64_t de = std::max(1, dias_do_periodo(*p) - tolerancia_do_periodo(*p));
+      const int64_t ate = dias_do_periodo(*p) + tolerancia_do_periodo(*p);
+      auto continuacao = [&]() -> std::optional<std::size_t> {
+        const int64_t ultimo = ultimo_dia(cadeia.back());
+        auto j = static_cast<std::size_t>(std::ranges::lower_bound(primeiros, ultimo + de) - primeiros.begin());
+        for (; j < lista.size() && primeiros[j] <= ultimo + ate; ++j)
+          if (!absorvida[j] && (!series[lista[j]].periodo || series[lista[j]].periodo == p)) return j;
+        return std::nullopt;
+      };
+      while (const auto j = continuacao()) {
+        cadeia.push_back(lista[*j]);
+        absorvida[*j] = true;
+      }
+    }
+    cadeias.push_back(std::move(cadeia));
+  }
+  return cadeias;
 }
 
 }  // namespace
@@ -141,33 +177,84 @@ bool cabe_no_periodo(int64_t dias, Periodo p) {
   return (d < 0 ? -d : d) <= tolerancia_do_periodo(p);
 }
 
-std::vector<Serie> montar_series(std::vector<Cobranca> cobrancas) {
+CorteEmSeries cortar_em_series(std::span<const DiaEValor> cobrancas) {
   DivisaoPorValor divisao;
-  for (Cobranca& c : cobrancas) divisao.adicionar(std::move(c));
-  std::vector<Serie> series;
-  for (auto& grupo : std::move(divisao).grupos()) {
-    series.push_back(separar_duplicadas(std::move(grupo)));
-    series.back().periodo = periodo_das_cobrancas(series.back().cobrancas);
+  std::vector<uint32_t> serie_de;
+  serie_de.reserve(cobrancas.size());
+  for (const DiaEValor& c : cobrancas) serie_de.push_back(divisao.adicionar(c.valor));
+  std::vector<uint32_t> posicoes;
+  const std::vector<Faixa> series = separar_duplicadas(cobrancas, serie_de, divisao.quantas(), posicoes);
+
+  // Each series left takes the kept charges of its chain, then the doubles of its chain.
+  CorteEmSeries corte;
+  corte.posicoes.reserve(posicoes.size());
+  for (const std::vector<uint32_t>& cadeia : juntar_continuacoes(cobrancas, posicoes, series)) {
+    Faixa f{static_cast<uint32_t>(corte.posicoes.size()), 0, 0, series[cadeia.front()].periodo};
+    for (uint32_t s : cadeia) {
+      const auto mantidas = std::span(posicoes).subspan(series[s].inicio, series[s].cobrancas);
+      corte.posicoes.insert(corte.posicoes.end(), mantidas.begin(), mantidas.end());
+      f.cobrancas += series[s].cobrancas;
+    }
+    for (uint32_t s : cadeia) {
+      const auto duplas = std::span(posicoes).subspan(series[s].inicio + series[s].cobrancas, series[s].duplicadas);
+      corte.posicoes.insert(corte.posicoes.end(), duplas.begin(), duplas.end());
+      f.duplicadas += series[s].duplicadas;
+    }
+    corte.series.push_back(f);
   }
-  ordenar_series_por_data(series);
-  juntar_continuacoes(series);
+  return corte;
+}
+
+std::vector<Serie> montar_series(std::vector<Cobranca> cobrancas) {
+  std::vector<DiaEValor> dias_e_valores;
+  dias_e_valores.reserve(cobrancas.size());
+  for (const Cobranca& c : cobrancas) dias_e_valores.push_back({c.data, c.valor});
+  const CorteEmSeries corte = cortar_em_series(dias_e_valores);
+  std::vector<Serie> series;
+  series.reserve(corte.series.size());
+  for (std::size_t k = 0; k < corte.series.size(); ++k)
+    series.push_back(corte.serie(k, [&](uint32_t p) { return std::move(cobrancas[p]); }));
   return series;
 }
 
-std::optional<PeriodoAceito> aceitar_serie(const Serie& serie, uint64_t total, bool mantem_unica) {
-  const uint64_t n = serie.cobrancas.size();
+namespace {
+
+// The rules of aceitar_serie for a series of n kept charges; `valores` gives their amounts, asked
+// only when the amounts matter.
+template <class Valores>
+std::optional<PeriodoAceito> aceitar(std::size_t n, std::optional<Periodo> periodo, uint64_t total,
+                                     bool mantem_unica, Valores&& valores_mantidos) {
   if (!mantem_unica) {
-    if (2 * n < total) return std::nullopt;  // less than half of the merchant's debits
-    std::vector<Centavos> valores;
-    for (const Cobranca& c : serie.cobrancas) valores.push_back(c.valor);
+    if (2 * static_cast<uint64_t>(n) < total) return std::nullopt;  // less than half of the merchant's debits
+    std::vector<Centavos> valores = valores_mantidos();
     ordenar_valores(valores);
     valores.erase(std::unique(valores.begin(), valores.end()), valores.end());
     if (valores.size() >= 3 && 4 * distancia(valores.back(), valores.front()) > valores.back())
       return std::nullopt;  // the amounts wander too much
   }
-  if (serie.periodo) return PeriodoAceito{*serie.periodo, true};
+  if (periodo) return PeriodoAceito{*periodo, true};
   if (n == 1 && mantem_unica) return PeriodoAceito{Periodo::mensal, false};
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<PeriodoAceito> aceitar_serie(const Serie& serie, uint64_t total, bool mantem_unica) {
+  return aceitar(serie.cobrancas.size(), serie.periodo, total, mantem_unica, [&] {
+    std::vector<Centavos> valores;
+    for (const Cobranca& c : serie.cobrancas) valores.push_back(c.valor);
+    return valores;
+  });
+}
+
+std::optional<PeriodoAceito> aceitar_serie(const CorteEmSeries& corte, std::size_t k,
+                                           std::span<const DiaEValor> cobrancas, uint64_t total,
+                                           bool mantem_unica) {
+  return aceitar(corte.series[k].cobrancas, corte.series[k].periodo, total, mantem_unica, [&] {
+    std::vector<Centavos> valores;
+    for (uint32_t p : corte.cobrancas(k)) valores.push_back(cobrancas[p].valor);
+    return valores;
+  });
 }
 
 void ordenar_series_por_data(std::vector<Serie>& series) {

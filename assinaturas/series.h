@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "assinaturas/carteira.h"
@@ -37,6 +38,46 @@ bool cabe_no_periodo(int64_t dias, Periodo p);
 // ends up in exactly one series, kept or double.
 std::vector<Serie> montar_series(std::vector<Cobranca> cobrancas);
 
+// What the cut looks at in a charge.
+struct DiaEValor {
+  Data data = 0;
+  Centavos valor = 0;
+};
+
+// The series of montar_series as positions of charges in its input, so that a caller moves the
+// charges (and their descriptions) of the series it keeps only. Positions fit 32 bits: a statement
+// holds far fewer charges.
+struct CorteEmSeries {
+  struct Faixa {
+    uint32_t inicio = 0;      // in `posicoes`, the kept charges from here,
+    uint32_t cobrancas = 0;   // so many of them,
+    uint32_t duplicadas = 0;  // then the double charges
+    std::optional<Periodo> periodo;
+  };
+  std::vector<uint32_t> posicoes;
+  std::vector<Faixa> series;  // in the order of montar_series
+
+  std::span<const uint32_t> cobrancas(std::size_t k) const {
+    return std::span(posicoes).subspan(series[k].inicio, series[k].cobrancas);
+  }
+  std::span<const uint32_t> duplicadas(std::size_t k) const {
+    return std::span(posicoes).subspan(series[k].inicio + series[k].cobrancas, series[k].duplicadas);
+  }
+
+  // Series k as charges, each one made by `cobranca`(its position).
+  template <class FazerCobranca>
+  Serie serie(std::size_t k, FazerCobranca&& cobranca) const {
+    Serie s;
+    s.cobrancas.reserve(series[k].cobrancas);
+    for (uint32_t p : cobrancas(k)) s.cobrancas.push_back(cobranca(p));
+    s.duplicadas.reserve(series[k].duplicadas);
+    for (uint32_t p : duplicadas(k)) s.duplicadas.push_back(cobranca(p));
+    s.periodo = series[k].periodo;
+    return s;
+  }
+};
+CorteEmSeries cortar_em_series(std::span<const DiaEValor> cobrancas);
+
 struct PeriodoAceito {
   Periodo periodo = Periodo::mensal;
   bool periodo_certo = false;  // read from the gaps, not assumed for a single charge
@@ -46,6 +87,10 @@ struct PeriodoAceito {
 // Whether a series is reported and under which period. `total` counts the merchant's debits;
 // `mantem_unica` keeps a single charge (a catalogued service or a subscription word).
 std::optional<PeriodoAceito> aceitar_serie(const Serie& serie, uint64_t total, bool mantem_unica);
+// The same for series k of a cut of `cobrancas`.
+std::optional<PeriodoAceito> aceitar_serie(const CorteEmSeries& corte, std::size_t k,
+                                           std::span<const DiaEValor> cobrancas, uint64_t total,
+                                           bool mantem_unica);
 
 void ordenar_series_por_data(std::vector<Serie>& series);  // stable, by first kept day
 void ordenar_dias(std::vector<int64_t>& dias);  // gaps between days, which can exceed 32 bits

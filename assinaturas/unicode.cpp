@@ -113,8 +113,13 @@ std::size_t contar_escalares(std::string_view texto) {
 }
 
 bool tudo_ascii(std::string_view texto) {
-  for (unsigned char c : texto)
-    if (!eh_ascii(c)) return false;
+  std::size_t i = 0;
+  for (uint64_t bloco; i + 8 <= texto.size(); i += 8) {  // eight bytes at a time
+    std::memcpy(&bloco, texto.data() + i, 8);
+    if (bloco & 0x8080808080808080ULL) return false;
+  }
+  for (; i < texto.size(); ++i)
+    if (!eh_ascii(static_cast<unsigned char>(texto[i]))) return false;
   return true;
 }
 
