@@ -12,8 +12,10 @@
 #include "assinaturas/comerciante.h"
 #include "assinaturas/palavras.h"
 #include "assinaturas/paralelo.h"
+#include "assinaturas/repetidas.h"
 #include "assinaturas/series.h"
 #include "assinaturas/servicos.h"
+#include "assinaturas/tabela_de_posicoes.h"
 #include "assinaturas/unicode.h"
 
 namespace assinaturas {
@@ -44,73 +46,22 @@ bool nao_eh_assinatura(const TextoNormalizado& descricao) {
   return std::ranges::any_of(pares, [](const auto& par) { return par.first && par.second; });
 }
 
+// No merchant group: the line is dropped or registered as an instalment.
 constexpr uint32_t NENHUMA = UINT32_MAX;
-
-// For each debit, the position of the first debit of the same amount and day (its own when it is
-// the first), through an open-addressing hash table of positions: one pass and no allocation per
-// line. Other entries get NENHUMA.
-std::vector<uint32_t> primeira_de_mesmo_valor_e_dia(const std::vector<Lancamento>& lancamentos) {
-  int bits = 4;
-  while ((std::size_t{1} << bits) < 2 * lancamentos.size()) ++bits;
-  const std::size_t mascara = (std::size_t{1} << bits) - 1;
-  auto espalhar = [&](const Lancamento& l) {
-    const uint64_t chave = static_cast<uint64_t>(l.valor) * 0x9E3779B97F4A7C15ULL ^ static_cast<uint32_t>(l.data);
-    return static_cast<std::size_t>((chave * 0xBF58476D1CE4E5B9ULL) >> (64 - bits));
-  };
-  std::vector<uint32_t> tabela(mascara + 1, NENHUMA);
-  std::vector<uint32_t> primeira(lancamentos.size(), NENHUMA);
-  for (uint32_t i = 0; i < lancamentos.size(); ++i) {
-    const Lancamento& l = lancamentos[i];
-    if (l.valor >= 0) continue;
-    for (std::size_t h = espalhar(l);; h = (h + 1) & mascara) {
-      uint32_t& j = tabela[h];
-      if (j == NENHUMA) j = i;
-      if (j == i || (lancamentos[j].valor == l.valor && lancamentos[j].data == l.data)) {
-        primeira[i] = j;
-        break;
-      }
-    }
-  }
-  return primeira;
-}
-
-// Which debits repeat an earlier one: the same amount as read, day and description (up to white
-// space around it and letter case). Only lines of equal amount and day are compared, so most
-// descriptions are never upper-cased.
-std::vector<bool> repetidas(const std::vector<Lancamento>& lancamentos) {
-  const std::vector<uint32_t> primeira = primeira_de_mesmo_valor_e_dia(lancamentos);
-  std::vector<bool> partilha(lancamentos.size(), false);  // shares its amount and day with another
-  for (std::size_t i = 0; i < lancamentos.size(); ++i)
-    if (primeira[i] != NENHUMA && primeira[i] != i) partilha[i] = partilha[primeira[i]] = true;
-  std::vector<std::pair<uint32_t, uint32_t>> mesas;  // (first of the amount and day, line)
-  for (uint32_t i = 0; i < lancamentos.size(); ++i)
-    if (partilha[i]) mesas.emplace_back(primeira[i], i);
-  std::ranges::sort(mesas);
-  std::vector<bool> repetida(lancamentos.size(), false);
-  for (auto inicio = mesas.begin(); inicio != mesas.end();) {
-    const auto fim = std::find_if(inicio, mesas.end(), [&](const auto& m) { return m.first != inicio->first; });
-    std::unordered_set<std::string> vistas;  // in the given order: the first of each stays
-    for (auto m = inicio; m != fim; ++m)
-      repetida[m->second] = !vistas.insert(unicode::maiusculas(unicode::aparar(lancamentos[m->second].descricao))).second;
-    inicio = fim;
-  }
-  return repetida;
-}
 
 Centavos positivo(Centavos valor) {
   return valor == std::numeric_limits<Centavos>::min() ? std::numeric_limits<Centavos>::max() : -valor;
 }
 
-struct GrupoDeDebitos {
-  std::string chave;  // catalogue key of a recognised service, else the merchant name
-  std::vector<Debito> debitos;
+// A debit line that passed the duplicate guard: its entry, and the number of its description.
+struct Linha {
+  uint32_t posicao;
+  uint32_t descricao;
 };
 
-// The debit lines of one currency, gathered by merchant group, and its instalment register.
-struct Separacao {
-  std::vector<GrupoDeDebitos> grupos;  // in the byte order of their keys
-  RegistroDeParcelas registro;
-  uint64_t debitos = 0;
+struct GrupoDeDebitos {
+  std::string chave;           // catalogue key of a recognised service, else the merchant name
+  std::vector<Linha> linhas;   // in statement order
 };
 
 // What a description says of its line.
@@ -120,7 +71,24 @@ struct LeituraDaDescricao {
   std::optional<MarcaDeParcela> anunciada;  // an instalment by keyword: registered, never grouped
   std::optional<MarcaDeParcela> parcela;
   bool assinatura = false;
-  std::size_t grupo = 0;  // set once the merchant groups are known
+};
+
+// Where the lines of one description go: a merchant group, or NENHUMA, with what the group needs
+// of the description. Kept apart from the readings, and
+// small, because every line looks its description up here.
+struct Destino {
+  uint32_t grupo = NENHUMA;
+  uint32_t inicio = 0, tamanho = 0;  // the description without the white space around it
+  bool assinatura = false;
+  std::optional<MarcaDeParcela> parcela;
+};
+
+// The debit lines of one currency, gathered by merchant group, and its instalment register.
+struct Separacao {
+  std::vector<GrupoDeDebitos> grupos;  // in the byte order of their keys
+  std::vector<Destino> destinos;       // by description number
+  RegistroDeParcelas registro;
+  uint64_t debitos = 0;
 };
 
 LeituraDaDescricao ler_descricao(std::string_view descricao) {
@@ -173,51 +141,59 @@ class Agrupamento {
 // line its position and the number of its description. The views point into the entries.
 struct Descricoes {
   std::vector<std::string_view> distintas;
-  std::vector<std::pair<std::size_t, std::size_t>> linhas;
+  std::vector<Linha> linhas;
 };
 
 Descricoes descricoes_dos_debitos(const std::vector<Lancamento>& lancamentos) {
   const std::vector<bool> repetida = repetidas(lancamentos);
   Descricoes d;
-  std::unordered_map<std::string_view, std::size_t> numero;
-  numero.reserve(lancamentos.size());
-  for (std::size_t i = 0; i < lancamentos.size(); ++i) {
+  TabelaDePosicoes numeros;
+  for (uint32_t i = 0; i < lancamentos.size(); ++i) {
     if (lancamentos[i].valor >= 0 || repetida[i]) continue;
-    const auto [it, nova] = numero.try_emplace(lancamentos[i].descricao, d.distintas.size());
-    if (nova) d.distintas.push_back(lancamentos[i].descricao);
-    d.linhas.emplace_back(i, it->second);
+    const std::string_view descricao = lancamentos[i].descricao;
+    const auto nova = static_cast<uint32_t>(d.distintas.size());
+    const uint32_t numero = numeros.achar_ou_guardar(hash_de_texto(descricao), nova,
+                                                     [&](uint32_t k) { return d.distintas[k] == descricao; });
+    if (numero == nova) d.distintas.push_back(descricao);
+    d.linhas.push_back({i, numero});
   }
   return d;
 }
 
 // Files every debit line: instalments by keyword into the register, the rest into their merchant
 // groups. Statements repeat descriptions a lot, so each distinct text is read once; the readings
-// do not depend on one another and a large statement spreads them over a few threads. Each
-// group is sized beforehand.
+// do not depend on one another and a large statement spreads them over a few threads. A group
+// holds its lines as small references, and is sized beforehand.
 Separacao separar(const std::vector<Lancamento>& lancamentos) {
   const Descricoes descricoes = descricoes_dos_debitos(lancamentos);
   std::vector<LeituraDaDescricao> leituras(descricoes.distintas.size());
   em_paralelo(leituras.size(), [&](std::size_t k) { leituras[k] = ler_descricao(descricoes.distintas[k]); });
-  Agrupamento grupos;
-  for (LeituraDaDescricao& leitura : leituras)
-    if (!leitura.nao_assinatura && !leitura.anunciada) leitura.grupo = grupos.grupo_do_nome(leitura.nome);
-
   Separacao s;
+  Agrupamento grupos;
+  std::vector<Destino>& destinos = s.destinos;
+  destinos.resize(leituras.size());
+  for (std::size_t k = 0; k < leituras.size(); ++k) {
+    const LeituraDaDescricao& leitura = leituras[k];
+    if (leitura.nao_assinatura || leitura.anunciada) continue;
+    const std::string_view descricao = descricoes.distintas[k], aparada = unicode::aparar(descricao);
+    destinos[k] = {static_cast<uint32_t>(grupos.grupo_do_nome(leitura.nome)),
+                   static_cast<uint32_t>(aparada.data() - descricao.data()), static_cast<uint32_t>(aparada.size()),
+                   leitura.assinatura, leitura.parcela};
+  }
+
   s.debitos = descricoes.linhas.size();
   std::vector<std::size_t> por_grupo(grupos.tamanho(), 0);
-  for (const auto& [posicao, numero] : descricoes.linhas)
-    if (!leituras[numero].nao_assinatura && !leituras[numero].anunciada) ++por_grupo[leituras[numero].grupo];
-  for (std::size_t g = 0; g < por_grupo.size(); ++g) grupos[g].debitos.reserve(por_grupo[g]);
-  for (const auto& [posicao, numero] : descricoes.linhas) {
-    const LeituraDaDescricao& leitura = leituras[numero];
-    const Lancamento& l = lancamentos[posicao];
-    if (leitura.nao_assinatura) continue;
-    if (const auto& marca = leitura.anunciada) {
-      registrar_parcela(s.registro, leitura.nome, marca->parcela, marca->total, positivo(l.valor), l.data);
-      continue;
+  for (const Linha& linha : descricoes.linhas)
+    if (destinos[linha.descricao].grupo != NENHUMA) ++por_grupo[destinos[linha.descricao].grupo];
+  for (std::size_t g = 0; g < por_grupo.size(); ++g) grupos[g].linhas.reserve(por_grupo[g]);
+  for (const Linha& linha : descricoes.linhas) {
+    if (const uint32_t g = destinos[linha.descricao].grupo; g != NENHUMA) {
+      grupos[g].linhas.push_back(linha);
+    } else if (const LeituraDaDescricao& leitura = leituras[linha.descricao]; leitura.anunciada) {
+      const Lancamento& l = lancamentos[linha.posicao];
+      registrar_parcela(s.registro, leitura.nome, leitura.anunciada->parcela, leitura.anunciada->total,
+                        positivo(l.valor), l.data);
     }
-    grupos[leitura.grupo].debitos.push_back(
-        Debito{unicode::aparar(l.descricao), positivo(l.valor), l.data, leitura.parcela, leitura.assinatura});
   }
   s.grupos = std::move(grupos).em_ordem_de_chave();
   return s;
@@ -279,10 +255,27 @@ std::vector<Encontrada> encontradas_no_grupo(const std::string& chave, const std
   return encontradas;
 }
 
-ResultadoDoGrupo analisar_grupo(GrupoDeDebitos& grupo, std::string_view moeda, Data ate) {
-  ordenar_debitos_por_data(grupo.debitos);
-  if (eh_compra_parcelada(grupo.debitos)) return {parcelas_da_compra(grupo.debitos), {}};
-  return {{}, encontradas_no_grupo(grupo.chave, grupo.debitos, moeda, ate)};
+// The debit lines of a group, made from its entries one group at a time: a large statement never
+// holds them all at once.
+std::vector<Debito> debitos_do_grupo(const GrupoDeDebitos& grupo, const Separacao& s,
+                                     const std::vector<Lancamento>& lancamentos) {
+  std::vector<Debito> debitos;
+  debitos.reserve(grupo.linhas.size());
+  for (const Linha& linha : grupo.linhas) {
+    const Destino& destino = s.destinos[linha.descricao];
+    const Lancamento& l = lancamentos[linha.posicao];
+    debitos.push_back(Debito{std::string_view(l.descricao).substr(destino.inicio, destino.tamanho),
+                             positivo(l.valor), l.data, destino.parcela, destino.assinatura});
+  }
+  return debitos;
+}
+
+ResultadoDoGrupo analisar_grupo(const GrupoDeDebitos& grupo, const Separacao& s,
+                                const std::vector<Lancamento>& lancamentos, std::string_view moeda, Data ate) {
+  std::vector<Debito> debitos = debitos_do_grupo(grupo, s, lancamentos);
+  ordenar_debitos_por_data(debitos);
+  if (eh_compra_parcelada(debitos)) return {parcelas_da_compra(debitos), {}};
+  return {{}, encontradas_no_grupo(grupo.chave, debitos, moeda, ate)};
 }
 
 }  // namespace
@@ -298,10 +291,18 @@ Deteccao detectar(std::vector<Lancamento> lancamentos, std::string_view moeda) {
   Separacao s = separar(lancamentos);
   d.debitos = s.debitos;
 
-  // Groups do not depend on one another: many of them are spread over a few threads, and their
+  // Groups do not depend on one another: they are spread over a few threads, counted by their lines
+  // (a statement of one shop's many purchases has few groups, each of them large), and their
   // results are then taken in key order.
+  std::size_t linhas_nos_grupos = 0;
+  for (const GrupoDeDebitos& g : s.grupos) linhas_nos_grupos += g.linhas.size();
+  const std::size_t grupos_por_linha =
+      s.grupos.size() * PEDACOS_POR_LINHA / std::max<std::size_t>(linhas_nos_grupos, 1);
   std::vector<ResultadoDoGrupo> resultados(s.grupos.size());
-  em_paralelo(s.grupos.size(), [&](std::size_t g) { resultados[g] = analisar_grupo(s.grupos[g], moeda, *d.ate); });
+  em_paralelo(
+      s.grupos.size(),
+      [&](std::size_t g) { resultados[g] = analisar_grupo(s.grupos[g], s, lancamentos, moeda, *d.ate); },
+      grupos_por_linha);
   for (ResultadoDoGrupo& r : resultados) {
     for (const auto& p : r.parcelas)
       registrar_parcela(s.registro, p.nome, p.marca.parcela, p.marca.total, p.valor, p.data);

@@ -16,11 +16,12 @@ constexpr unsigned MAXIMO_DE_LINHAS = 8;
 
 // Runs tarefa(i) once for every i in 0 .. n-1, on up to MAXIMO_DE_LINHAS threads when n is large,
 // each thread over one contiguous range. When a thread cannot be started its range runs here. A
-// failure in any range is raised again here once every thread has stopped.
+// failure in any range is raised again here once every thread has stopped. Pieces heavier than
+// usual can ask for a thread for fewer of them than PEDACOS_POR_LINHA.
 template <class Tarefa>
-void em_paralelo(std::size_t n, Tarefa&& tarefa) {
-  const std::size_t linhas = std::clamp<std::size_t>(
-      n / PEDACOS_POR_LINHA, 1, std::clamp(std::thread::hardware_concurrency(), 1u, MAXIMO_DE_LINHAS));
+void em_paralelo(std::size_t n, Tarefa&& tarefa, std::size_t pedacos_por_linha = PEDACOS_POR_LINHA) {
+  const std::size_t linhas = std::clamp<std::size_t>(n / std::max<std::size_t>(pedacos_por_linha, 1), 1,
+                                                     std::clamp(std::thread::hardware_concurrency(), 1u, MAXIMO_DE_LINHAS));
   std::vector<std::exception_ptr> falhas(linhas);
   auto faixa = [&](std::size_t t) {
     try {

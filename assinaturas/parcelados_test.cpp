@@ -4,7 +4,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "assinaturas/comerciante.h"
 #include "assinaturas/json.h"
+#include "assinaturas/unicode.h"
+
+#include <random>
+#include <set>
 
 using namespace assinaturas;
 
@@ -74,6 +79,65 @@ TEST(Parcelados, ParcelaAnunciadaPorPalavra) {
       {"PARCELA", NENHUMA},
   };
   for (auto [descricao, esperada] : casos) EXPECT_EQ(parcela_anunciada(descricao), esperada) << descricao;
+}
+
+namespace {
+
+std::optional<uint32_t> inteiro_literal(std::string_view t) {
+  if (t.starts_with('+')) t.remove_prefix(1);
+  if (t.empty() || t.size() > 10 || t.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+  const uint64_t v = std::stoull(std::string(t));
+  return v > UINT32_MAX ? std::nullopt : std::optional<uint32_t>(static_cast<uint32_t>(v));
+}
+
+// Both marks as stated: the folded description cut at runs of white space, decoded character by
+// character; the k/n mark of the last word; the first announcing word followed by k/n or "k DE n".
+MarcasDaDescricao marcas_literal(std::string_view descricao) {
+  const std::string dobrada = dobrar_acentos(descricao);
+  std::vector<std::string> p{""};
+  for (std::size_t pos = 0; pos < dobrada.size();) {
+    const unicode::Escalar e = unicode::ler_escalar(dobrada, pos);
+    if (e.valido && unicode::eh_espaco(e.codigo)) {
+      if (!p.back().empty()) p.emplace_back();
+    } else {
+      p.back() += dobrada.substr(pos, e.tamanho);
+    }
+    pos += e.tamanho;
+  }
+  if (p.back().empty()) p.pop_back();
+  MarcasDaDescricao m;
+  if (!p.empty()) m.da_ultima_palavra = marca_da_palavra(p.back());
+  const std::set<std::string> anunciam = {"PARC", "INST", "PREST", "CUOTA", "PARCELA", "PARCELAS", "PRESTACAO", "INSTALLMENT"};
+  for (std::size_t i = 1; i < p.size() && !m.anunciada; ++i) {
+    std::string anterior = p[i - 1];
+    while (!anterior.empty() && (anterior.back() == ':' || anterior.back() == '.')) anterior.pop_back();
+    if (!anunciam.contains(anterior)) continue;
+    m.anunciada = marca_da_palavra(p[i]);
+    if (m.anunciada || i + 2 >= p.size() || p[i + 1] != "DE") continue;
+    const auto k = inteiro_literal(p[i]), n = inteiro_literal(p[i + 2]);
+    if (k && n && *n >= 2 && *n <= 48 && *k >= 1 && *k <= *n) m.anunciada = MarcaDeParcela{*k, *n};
+  }
+  return m;
+}
+
+}  // namespace
+
+TEST(Parcelados, MarcasIguaisALeituraLiteral) {
+  const std::vector<std::string> pecas = {
+      "LOJA", "parc", "PARC.", "Parcela:", "PARCELAS", "Prestação", "inst", "CUOTA", "installment", "DE", "de",
+      "3", "+3", "03", "12", "60", "4294967296", "03/12", "1/60", "(2/5)", "12/12", "x", "é",
+      " ", "  ", "\t", "\n", "\u00a0", "\u2003", "\u0085", "\u200b", "\xC2", "\xE2\x80", "\xFF"};
+  std::mt19937 gerador(5);
+  for (int i = 0; i < 20'000; ++i) {
+    std::string descricao;
+    for (int n = static_cast<int>(gerador() % 9); n > 0; --n) {
+      descricao += pecas[gerador() % pecas.size()];
+      if (gerador() % 3) descricao += ' ';
+    }
+    const MarcasDaDescricao obtidas = marcas_da_descricao(descricao), esperadas = marcas_literal(descricao);
+    ASSERT_EQ(obtidas.anunciada, esperadas.anunciada) << descricao;
+    ASSERT_EQ(obtidas.da_ultima_palavra, esperadas.da_ultima_palavra) << descricao;
+  }
 }
 
 TEST(Parcelados, RegistroGuardaAMaiorParcela) {

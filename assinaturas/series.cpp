@@ -30,44 +30,66 @@ class DivisaoPorValor {
   // The number, in order of creation, of the series the charge joins.
   uint32_t adicionar(Centavos a) {
     const auto escolhida = mais_proxima(a);
-    if (!escolhida) {
-      const auto nova = static_cast<uint32_t>(ultimos_.size());
-      indice_.emplace(a, nova);
-      ultimos_.push_back(a);
+    if (escolhida == indice_.end()) {
+      const auto nova = static_cast<uint32_t>(quantas_++);
+      indice_.insert({a, nova});
       return nova;
     }
-    auto no = indice_.extract({ultimos_[*escolhida], *escolhida});
-    no.value().first = a;
-    indice_.insert(std::move(no));
-    ultimos_[*escolhida] = a;
-    return *escolhida;
+    const uint32_t serie = escolhida->serie;
+    mudar_valor(escolhida, a);
+    return serie;
   }
 
-  std::size_t quantas() const { return ultimos_.size(); }
+  std::size_t quantas() const { return quantas_; }
 
  private:
-  using Entrada = std::pair<Centavos, uint32_t>;  // last amount, creation order
+  // A series' last amount and its number. The amount changes as charges join; it is changed in
+  // place when the entry keeps its place in the order, as it nearly always does: the amount moves
+  // towards a neighbour's without passing it.
+  struct Entrada {
+    mutable Centavos valor;
+    uint32_t serie;
+    auto operator<=>(const Entrada& outra) const {
+      return valor != outra.valor ? valor <=> outra.valor : serie <=> outra.serie;
+    }
+    bool operator==(const Entrada&) const = default;
+  };
+  using Indice = std::set<Entrada>;
 
-  std::optional<uint32_t> mais_proxima(Centavos a) const {
-    std::optional<Entrada> melhor;
-    auto considerar = [&](const Entrada& e) {
-      if (!parecidos(a, e.first)) return;
-      if (!melhor || distancia(a, e.first) < distancia(a, melhor->first) ||
-          (distancia(a, e.first) == distancia(a, melhor->first) && e.second < melhor->second))
+  void mudar_valor(Indice::iterator it, Centavos a) {
+    const Entrada nova{a, it->serie};
+    const bool depois_do_anterior = it == indice_.begin() || *std::prev(it) < nova;
+    const bool antes_do_seguinte = std::next(it) == indice_.end() || nova < *std::next(it);
+    if (depois_do_anterior && antes_do_seguinte) {
+      it->valor = a;
+      return;
+    }
+    auto no = indice_.extract(it);
+    no.value().valor = a;
+    indice_.insert(std::move(no));
+  }
+
+  Indice::iterator mais_proxima(Centavos a) {
+    auto melhor = indice_.end();
+    auto considerar = [&](Indice::iterator e) {
+      if (!parecidos(a, e->valor)) return;
+      if (melhor == indice_.end() || distancia(a, e->valor) < distancia(a, melhor->valor) ||
+          (distancia(a, e->valor) == distancia(a, melhor->valor) && e->serie < melhor->serie))
         melhor = e;
     };
     const auto acima = indice_.lower_bound({a, 0});
-    if (acima != indice_.end()) considerar(*acima);
+    if (acima != indice_.end()) considerar(acima);
     if (acima != indice_.begin()) {
-      const Centavos abaixo = std::prev(acima)->first;
-      considerar(*indice_.lower_bound({abaixo, 0}));  // the earliest series at that amount
+      auto abaixo = std::prev(acima);  // the earliest series at that amount, when several share it
+      if (abaixo != indice_.begin() && std::prev(abaixo)->valor == abaixo->valor)
+        abaixo = indice_.lower_bound({abaixo->valor, 0});
+      considerar(abaixo);
     }
-    if (!melhor) return std::nullopt;
-    return melhor->second;
+    return melhor;
   }
 
-  std::vector<Centavos> ultimos_;  // the last amount of each series
-  std::set<Entrada> indice_;
+  std::size_t quantas_ = 0;
+  Indice indice_;
 };
 
 using Faixa = CorteEmSeries::Faixa;

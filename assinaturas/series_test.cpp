@@ -292,3 +292,25 @@ TEST(Series, IgualAoAlgoritmoLiteralEmEntradasGeradas) {
     ASSERT_EQ(montar_series(entrada), montar_series_literal(entrada)) << "round " << rodada;
   }
 }
+
+TEST(Series, AceitarNoCorteIgualANaSerie) {
+  // The detection asks aceitar_serie of the cut by positions; it must answer as for the series.
+  std::mt19937 gerador(99);
+  std::uniform_int_distribution<int> passo(0, 40), quantos(1, 30), valor(900, 1300);
+  for (int rodada = 0; rodada < 1000; ++rodada) {
+    std::vector<Cobranca> entrada;
+    Data dia = 0;
+    for (int i = 0, n = quantos(gerador); i < n; ++i) entrada.push_back({dia += passo(gerador), valor(gerador), "C"});
+    std::vector<DiaEValor> dias_e_valores;
+    for (const Cobranca& c : entrada) dias_e_valores.push_back({c.data, c.valor});
+    const CorteEmSeries corte = cortar_em_series(dias_e_valores);
+    const std::vector<Serie> series = montar_series(entrada);
+    ASSERT_EQ(corte.series.size(), series.size());
+    for (std::size_t k = 0; k < series.size(); ++k)
+      for (uint64_t total : {uint64_t{1}, entrada.size()})
+        for (bool mantem_unica : {false, true})
+          ASSERT_EQ(aceitar_serie(corte, k, dias_e_valores, total, mantem_unica),
+                    aceitar_serie(series[k], total, mantem_unica))
+              << "round " << rodada << ", series " << k;
+  }
+}

@@ -1,0 +1,60 @@
+#include "assinaturas/repetidas.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+#include <tuple>
+
+#include "assinaturas/unicode.h"
+
+using namespace assinaturas;
+
+namespace {
+
+// The guard as stated: a set of (amount, day, trimmed and upper-cased description), the first of
+// each kept.
+std::vector<bool> repetidas_literal(const std::vector<Lancamento>& lancamentos) {
+  std::set<std::tuple<Centavos, Data, std::string>> vistas;
+  std::vector<bool> repetida;
+  for (const Lancamento& l : lancamentos)
+    repetida.push_back(l.valor < 0 &&
+                       !vistas.insert({l.valor, l.data, unicode::maiusculas(unicode::aparar(l.descricao))}).second);
+  return repetida;
+}
+
+}  // namespace
+
+TEST(Repetidas, MesmoValorDiaEDescricao) {
+  const std::vector<Lancamento> linhas = {
+      {"netflix.com ", -3990, 10},
+      {"NETFLIX.COM", -3990, 10},     // white space around it and letter case aside: a repeat
+      {"NETFLIX.COM", -3990, 11},     // another day
+      {"NETFLIX.COM", -3991, 10},     // another amount
+      {"straße", -500, 12},
+      {"\u00a0STRASSE", -500, 12},    // ß upper-cases to SS; a no-break space is white space
+      {"NETFLIX.COM", 3990, 10},      // credits are never repeats
+      {"NETFLIX.COM", 3990, 10},
+      {"NET FLIX.COM", -3990, 10},    // a blank inside counts
+      {"netflix.com ", -3990, 10},    // the third line of the same charge
+  };
+  EXPECT_EQ(repetidas(linhas),
+            (std::vector<bool>{false, true, false, false, false, true, false, false, false, true}));
+}
+
+TEST(Repetidas, IgualAoLiteralEmEntradasGeradas) {
+  // Few amounts, days and descriptions, so that lines often share their amount and day; the
+  // descriptions vary in case, white space and script, and some are not valid UTF-8.
+  const std::vector<std::string> descricoes = {"LOJA",   "loja",    " Loja\t", "LOJA ",  "Açaí", "AÇAÍ",
+                                               "ﬁ",      "FI",      "straße",  "STRASSE", "ΟΔΟΣ", "οδος",
+                                               "日本",   "\xFF" "A", "\xFF" "a", "",      "\u2003"};
+  std::mt19937 gerador(7);
+  for (int rodada = 0; rodada < 300; ++rodada) {
+    std::vector<Lancamento> linhas;
+    const int quantas = 1 + rodada * 7;
+    for (int i = 0; i < quantas; ++i)
+      linhas.push_back({descricoes[gerador() % descricoes.size()], static_cast<Centavos>(gerador() % 7) - 5,
+                        static_cast<Data>(gerador() % (1 + rodada % 5))});
+    ASSERT_EQ(repetidas(linhas), repetidas_literal(linhas)) << "round " << rodada;
+  }
+}
