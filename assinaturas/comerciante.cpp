@@ -98,10 +98,10 @@ void dobrar(std::string_view texto, Emitir&& emitir) {
   }
 }
 
-// What an ASCII byte becomes in a normalised text: its upper-case form when it belongs to a word
-// (a letter, a digit or "+"), 0 when it separates words.
-constexpr std::array<char, 128> NA_PALAVRA = [] {
-  std::array<char, 128> tabela{};
+// What a byte of ASCII text becomes in a normalised text: its upper-case form when it belongs to a
+// word (a letter, a digit or "+"), 0 when it separates words. Bytes from 0x80 on are 0 too.
+constexpr std::array<char, 256> NA_PALAVRA = [] {
+  std::array<char, 256> tabela{};
   for (char c = 'A'; c <= 'Z'; ++c) tabela[static_cast<unsigned char>(c)] = c;
   for (char c = 'a'; c <= 'z'; ++c) tabela[static_cast<unsigned char>(c)] = static_cast<char>(c - 'a' + 'A');
   for (char c = '0'; c <= '9'; ++c) tabela[static_cast<unsigned char>(c)] = c;
@@ -118,23 +118,17 @@ bool normalizar_ascii(std::string_view texto, std::string& saida, std::vector<st
   palavras.clear();
   char* const inicio = saida.data();
   char* fim = inicio;
-  char* palavra = nullptr;  // the start of the word being written
-  for (const char byte : texto) {
-    const auto c = static_cast<unsigned char>(byte);
-    if (c >= 0x80) return false;
-    const char na_palavra = NA_PALAVRA[c];
-    if (na_palavra == 0) {
-      if (palavra) palavras.emplace_back(palavra, fim);
-      palavra = nullptr;
-      continue;
-    }
-    if (!palavra) {
-      if (fim != inicio) *fim++ = ' ';
-      palavra = fim;
-    }
-    *fim++ = na_palavra;
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(texto[i]); };
+  for (std::size_t i = 0; i < texto.size();) {
+    // Separators, then one word: a byte from 0x80 on is never in a word, and ends the pass here.
+    for (; i < texto.size() && NA_PALAVRA[byte(i)] == 0; ++i)
+      if (byte(i) >= 0x80) return false;
+    if (i == texto.size()) break;
+    if (fim != inicio) *fim++ = ' ';
+    char* const palavra = fim;
+    for (; i < texto.size() && NA_PALAVRA[byte(i)] != 0; ++i) *fim++ = NA_PALAVRA[byte(i)];
+    palavras.emplace_back(palavra, fim);
   }
-  if (palavra) palavras.emplace_back(palavra, fim);
   saida.resize(static_cast<std::size_t>(fim - inicio));
   return true;
 }
@@ -156,6 +150,7 @@ void normalizar_geral(std::string_view texto, std::string& saida) {
 // Numbers, dates and references: a digit and as many digits as letters, or four or more
 // changes between digits and other characters (AB12CD34E).
 bool parece_numero(std::string_view palavra) {
+  if (std::ranges::none_of(palavra, eh_digito)) return false;  // most words
   std::size_t digitos = 0, letras = 0, trocas = 0;
   for (std::size_t i = 0; i < palavra.size(); ++i) {
     if (eh_digito(palavra[i])) ++digitos;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <limits>
-#include <span>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -46,7 +45,7 @@ bool nao_eh_assinatura(const TextoNormalizado& descricao) {
   return std::ranges::any_of(pares, [](const auto& par) { return par.first && par.second; });
 }
 
-// No merchant group: the line is dropped or registered as an instalment.
+// No number: no description (not a debit), no merchant group (dropped, or an instalment).
 constexpr uint32_t NENHUMA = UINT32_MAX;
 
 Centavos positivo(Centavos valor) {
@@ -137,25 +136,38 @@ class Agrupamento {
   std::vector<GrupoDeDebitos> grupos_;
 };
 
-// The distinct descriptions of the debit lines that pass the duplicate guard, and for each such
-// line its position and the number of its description. The views point into the entries.
+// The distinct descriptions of the debit lines, and for each debit line that passes the duplicate
+// guard its position and the number of its description. The views point into the entries. Every
+// description is read once here, in statement order; the guard then compares numbers.
 struct Descricoes {
   std::vector<std::string_view> distintas;
+  std::vector<bool> usadas;  // by a line that passed the guard
   std::vector<Linha> linhas;
 };
 
 Descricoes descricoes_dos_debitos(const std::vector<Lancamento>& lancamentos) {
-  const std::vector<bool> repetida = repetidas(lancamentos);
   Descricoes d;
+  std::vector<uint32_t> numero(lancamentos.size(), NENHUMA);
   TabelaDePosicoes numeros;
   for (uint32_t i = 0; i < lancamentos.size(); ++i) {
-    if (lancamentos[i].valor >= 0 || repetida[i]) continue;
+    if (lancamentos[i].valor >= 0) continue;
     const std::string_view descricao = lancamentos[i].descricao;
     const auto nova = static_cast<uint32_t>(d.distintas.size());
-    const uint32_t numero = numeros.achar_ou_guardar(hash_de_texto(descricao), nova,
-                                                     [&](uint32_t k) { return d.distintas[k] == descricao; });
-    if (numero == nova) d.distintas.push_back(descricao);
-    d.linhas.push_back({i, numero});
+    numero[i] = numeros.achar_ou_guardar(hash_de_texto(descricao), nova,
+                                         [&](uint32_t k) { return d.distintas[k] == descricao; });
+    if (numero[i] == nova) d.distintas.push_back(descricao);
+  }
+  const std::vector<uint32_t> sem_caixa = numeros_sem_caixa(d.distintas);
+  std::vector<uint32_t> descricao_sem_caixa(lancamentos.size(), NENHUMA);
+  for (std::size_t i = 0; i < lancamentos.size(); ++i)
+    if (numero[i] != NENHUMA) descricao_sem_caixa[i] = sem_caixa[numero[i]];
+  const std::vector<bool> repetida = repetidas(lancamentos, descricao_sem_caixa);
+
+  d.usadas.assign(d.distintas.size(), false);
+  for (uint32_t i = 0; i < lancamentos.size(); ++i) {
+    if (numero[i] == NENHUMA || repetida[i]) continue;
+    d.usadas[numero[i]] = true;
+    d.linhas.push_back({i, numero[i]});
   }
   return d;
 }
@@ -167,14 +179,16 @@ Descricoes descricoes_dos_debitos(const std::vector<Lancamento>& lancamentos) {
 Separacao separar(const std::vector<Lancamento>& lancamentos) {
   const Descricoes descricoes = descricoes_dos_debitos(lancamentos);
   std::vector<LeituraDaDescricao> leituras(descricoes.distintas.size());
-  em_paralelo(leituras.size(), [&](std::size_t k) { leituras[k] = ler_descricao(descricoes.distintas[k]); });
+  em_paralelo(leituras.size(), [&](std::size_t k) {
+    if (descricoes.usadas[k]) leituras[k] = ler_descricao(descricoes.distintas[k]);
+  });
   Separacao s;
   Agrupamento grupos;
   std::vector<Destino>& destinos = s.destinos;
   destinos.resize(leituras.size());
   for (std::size_t k = 0; k < leituras.size(); ++k) {
     const LeituraDaDescricao& leitura = leituras[k];
-    if (leitura.nao_assinatura || leitura.anunciada) continue;
+    if (!descricoes.usadas[k] || leitura.nao_assinatura || leitura.anunciada) continue;
     const std::string_view descricao = descricoes.distintas[k], aparada = unicode::aparar(descricao);
     destinos[k] = {static_cast<uint32_t>(grupos.grupo_do_nome(leitura.nome)),
                    static_cast<uint32_t>(aparada.data() - descricao.data()), static_cast<uint32_t>(aparada.size()),

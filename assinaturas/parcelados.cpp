@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "assinaturas/carteira_json.h"
+#include "assinaturas/busca_ascii.h"
 #include "assinaturas/comerciante.h"
 #include "assinaturas/palavras.h"
 #include "assinaturas/unicode.h"
@@ -64,15 +65,20 @@ void palavras(std::string_view texto, std::vector<std::string_view>& pedacos) {
   }
 }
 
+// The words are compared in upper case: ASCII text is read as it stands (its folding is its upper
+// case), other text is folded first, which leaves no lower-case ASCII letter.
 bool anuncia_parcela(std::string_view palavra) {
   static const ConjuntoDePalavras de_parcela(PALAVRAS_DE_PARCELA);
   while (!palavra.empty() && (palavra.back() == ':' || palavra.back() == '.')) palavra.remove_suffix(1);
-  return de_parcela.contains(palavra);
+  std::array<char, ConjuntoDePalavras::MAIOR_PALAVRA> maiusculas;
+  if (palavra.size() > maiusculas.size()) return false;
+  std::ranges::transform(palavra, maiusculas.begin(), maiuscula_ascii);
+  return de_parcela.contains(std::string_view(maiusculas.data(), palavra.size()));
 }
 
 // "k DE n" starting at word i.
 std::optional<MarcaDeParcela> marca_por_extenso(const std::vector<std::string_view>& p, std::size_t i) {
-  if (i + 2 >= p.size() || p[i + 1] != "DE") return std::nullopt;
+  if (i + 2 >= p.size() || p[i + 1].size() != 2 || !combina_sem_caixa(p[i + 1], 0, "DE")) return std::nullopt;
   const auto parcela = inteiro_sem_sinal(p[i]);
   const auto total = inteiro_sem_sinal(p[i + 2]);
   if (!parcela || !total) return std::nullopt;
@@ -97,14 +103,12 @@ std::optional<MarcaDeParcela> marca_da_palavra(std::string_view palavra) {
 MarcasDaDescricao marcas_da_descricao(std::string_view descricao) {
   // Both forms need an ASCII digit, which folding never makes.
   if (std::ranges::none_of(descricao, eh_digito)) return {};
-  // The detection asks this of every distinct description of a statement: the folded text and its
-  // words reuse the memory of the previous one on the same thread. ASCII text folds to its plain
-  // upper case.
-  thread_local std::string dobrada;
+  std::string dobrada;
+  if (!unicode::tudo_ascii(descricao)) descricao = dobrada = dobrar_acentos(descricao);
+  // The detection asks this of every distinct description of a statement: the words reuse the
+  // memory of the previous description on the same thread.
   thread_local std::vector<std::string_view> p;
-  if (unicode::tudo_ascii(descricao)) unicode::maiusculas_em(dobrada, descricao);
-  else dobrada = dobrar_acentos(descricao);
-  palavras(dobrada, p);
+  palavras(descricao, p);
   MarcasDaDescricao marcas;
   if (!p.empty()) marcas.da_ultima_palavra = marca_da_palavra(p.back());
   for (std::size_t i = 1; i < p.size() && !marcas.anunciada; ++i) {

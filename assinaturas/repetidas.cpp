@@ -1,7 +1,8 @@
 #include "assinaturas/repetidas.h"
 
 #include <algorithm>
-#include <cstdint>
+#include <deque>
+#include <optional>
 #include <string>
 
 #include "assinaturas/tabela_de_posicoes.h"
@@ -11,46 +12,69 @@ namespace assinaturas {
 
 namespace {
 
-constexpr uint32_t NENHUMA = UINT32_MAX;  // not a debit
-
-// For each debit, the position of the first debit of the same amount and day (its own when it is
-// the first); other entries get NENHUMA. Positions fit 32 bits: an import holds far fewer entries.
-std::vector<uint32_t> primeira_de_mesmo_valor_e_dia(const std::vector<Lancamento>& lancamentos) {
-  TabelaDePosicoes tabela(lancamentos.size());
-  std::vector<uint32_t> primeira(lancamentos.size(), NENHUMA);
-  for (uint32_t i = 0; i < lancamentos.size(); ++i) {
-    const Lancamento& l = lancamentos[i];
-    if (l.valor >= 0) continue;
-    const uint64_t hash = misturar(static_cast<uint64_t>(l.valor) ^ misturar(static_cast<uint32_t>(l.data)));
-    primeira[i] = tabela.achar_ou_guardar(hash, i, [&](uint32_t j) {
-      return lancamentos[j].valor == l.valor && lancamentos[j].data == l.data;
-    });
+// Where each run of lines of one day starts (and, last, the end), when every day stands in one run:
+// statements come in day order, oldest or newest first, so this is the usual case.
+std::optional<std::vector<std::size_t>> dias_em_blocos(const std::vector<Lancamento>& lancamentos) {
+  std::vector<std::size_t> inicios;
+  std::vector<Data> dias;
+  for (std::size_t i = 0; i < lancamentos.size(); ++i) {
+    if (i > 0 && lancamentos[i].data == lancamentos[i - 1].data) continue;
+    inicios.push_back(i);
+    dias.push_back(lancamentos[i].data);
   }
-  return primeira;
+  inicios.push_back(lancamentos.size());
+  std::ranges::sort(dias);
+  if (std::ranges::adjacent_find(dias) != dias.end()) return std::nullopt;
+  return inicios;
 }
 
 }  // namespace
 
-// Only lines of equal amount and day are compared by description, so most descriptions are never
-// upper-cased; those that are go through two buffers reused from line to line.
-std::vector<bool> repetidas(const std::vector<Lancamento>& lancamentos) {
-  const std::vector<uint32_t> primeira = primeira_de_mesmo_valor_e_dia(lancamentos);
-  std::vector<bool> partilha(lancamentos.size(), false);  // shares its amount and day with another
-  for (std::size_t i = 0; i < lancamentos.size(); ++i)
-    if (primeira[i] != NENHUMA && primeira[i] != i) partilha[i] = partilha[primeira[i]] = true;
+std::vector<uint32_t> numeros_sem_caixa(std::span<const std::string_view> textos) {
+  // The forms compared: most statement texts are already trimmed and in upper case, and stand for
+  // themselves; the others are made once and kept.
+  std::vector<std::string_view> formas;
+  std::deque<std::string> feitas;
+  std::vector<uint32_t> numeros;
+  numeros.reserve(textos.size());
+  TabelaDePosicoes tabela;
+  std::string maiusculas;
+  for (std::string_view texto : textos) {
+    unicode::maiusculas_em(maiusculas, unicode::aparar(texto));
+    const auto nova = static_cast<uint32_t>(formas.size());
+    const uint32_t numero = tabela.achar_ou_guardar(hash_de_texto(maiusculas), nova,
+                                                    [&](uint32_t k) { return formas[k] == maiusculas; });
+    if (numero == nova) formas.push_back(maiusculas == texto ? texto : std::string_view(feitas.emplace_back(maiusculas)));
+    numeros.push_back(numero);
+  }
+  return numeros;
+}
 
+// Positions fit 32 bits: an import holds far fewer entries. When the days stand in blocks, each
+// block is searched with a small table that stays in the cache, instead of one table for the whole
+// statement.
+std::vector<bool> repetidas(const std::vector<Lancamento>& lancamentos, std::span<const uint32_t> descricao) {
   std::vector<bool> repetida(lancamentos.size(), false);
-  TabelaDePosicoes vistas(static_cast<std::size_t>(std::ranges::count(partilha, true)));
-  std::string esta, outra;
-  for (uint32_t i = 0; i < lancamentos.size(); ++i) {
-    if (!partilha[i]) continue;
-    unicode::maiusculas_em(esta, unicode::aparar(lancamentos[i].descricao));
-    const uint64_t hash = misturar(primeira[i] ^ hash_de_texto(esta));
-    repetida[i] = vistas.achar_ou_guardar(hash, i, [&](uint32_t j) {
-      if (primeira[j] != primeira[i]) return false;
-      unicode::maiusculas_em(outra, unicode::aparar(lancamentos[j].descricao));
-      return outra == esta;
-    }) != i;
+  auto procurar = [&](std::size_t de, std::size_t ate, TabelaDePosicoes& tabela) {
+    for (auto i = static_cast<uint32_t>(de); i < ate; ++i) {
+      const Lancamento& l = lancamentos[i];
+      if (l.valor >= 0) continue;
+      const uint64_t hash = misturar(static_cast<uint64_t>(l.valor) ^
+                                     misturar(static_cast<uint32_t>(l.data) ^ (uint64_t{descricao[i]} << 32)));
+      repetida[i] = tabela.achar_ou_guardar(hash, i, [&](uint32_t j) {
+        return lancamentos[j].valor == l.valor && lancamentos[j].data == l.data && descricao[j] == descricao[i];
+      }) != i;
+    }
+  };
+  if (const auto inicios = dias_em_blocos(lancamentos)) {
+    TabelaDePosicoes tabela;
+    for (std::size_t k = 0; k + 1 < inicios->size(); ++k) {
+      tabela.esvaziar((*inicios)[k + 1] - (*inicios)[k]);
+      procurar((*inicios)[k], (*inicios)[k + 1], tabela);
+    }
+  } else {
+    TabelaDePosicoes tabela(lancamentos.size());
+    procurar(0, lancamentos.size(), tabela);
   }
   return repetida;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <set>
 #include <tuple>
@@ -23,6 +24,13 @@ std::vector<bool> repetidas_literal(const std::vector<Lancamento>& lancamentos) 
   return repetida;
 }
 
+// The guard over each line's own description.
+std::vector<bool> repetidas_das_linhas(const std::vector<Lancamento>& linhas) {
+  std::vector<std::string_view> descricoes;
+  for (const Lancamento& l : linhas) descricoes.push_back(l.descricao);
+  return repetidas(linhas, numeros_sem_caixa(descricoes));
+}
+
 }  // namespace
 
 TEST(Repetidas, MesmoValorDiaEDescricao) {
@@ -38,7 +46,7 @@ TEST(Repetidas, MesmoValorDiaEDescricao) {
       {"NET FLIX.COM", -3990, 10},    // a blank inside counts
       {"netflix.com ", -3990, 10},    // the third line of the same charge
   };
-  EXPECT_EQ(repetidas(linhas),
+  EXPECT_EQ(repetidas_das_linhas(linhas),
             (std::vector<bool>{false, true, false, false, false, true, false, false, false, true}));
 }
 
@@ -55,6 +63,8 @@ TEST(Repetidas, IgualAoLiteralEmEntradasGeradas) {
     for (int i = 0; i < quantas; ++i)
       linhas.push_back({descricoes[gerador() % descricoes.size()], static_cast<Centavos>(gerador() % 7) - 5,
                         static_cast<Data>(gerador() % (1 + rodada % 5))});
-    ASSERT_EQ(repetidas(linhas), repetidas_literal(linhas)) << "round " << rodada;
+    // Half the rounds in day order, as statements come, the others with days that come back.
+    if (rodada % 2) std::ranges::stable_sort(linhas, {}, &Lancamento::data);
+    ASSERT_EQ(repetidas_das_linhas(linhas), repetidas_literal(linhas)) << "round " << rodada;
   }
 }

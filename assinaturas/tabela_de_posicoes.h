@@ -16,9 +16,14 @@ namespace assinaturas {
 class TabelaDePosicoes {
  public:
   // Room from the start for `previstas` positions; more make it grow.
-  explicit TabelaDePosicoes(std::size_t previstas = 0) {
-    while ((std::size_t{1} << bits_) * 2 < 3 * previstas) ++bits_;
+  explicit TabelaDePosicoes(std::size_t previstas = 0) { esvaziar(previstas); }
+
+  // Forgets every position, keeping the memory; the work is in proportion to `previstas`, not to
+  // the room an earlier use needed.
+  void esvaziar(std::size_t previstas) {
+    for (bits_ = 3; (std::size_t{1} << bits_) * 2 < 3 * previstas;) ++bits_;
     vagas_.assign(std::size_t{1} << bits_, Vaga{0, VAZIA});
+    guardadas_ = 0;
   }
 
   // The position of the item stored earlier that `igual`(that position) says equals the item of

@@ -137,11 +137,14 @@ constexpr unsigned REFERENCIAS_COMUNS = 25;
 void BM_Deteccao(benchmark::State& state) {
   medir(state, Gerador(static_cast<std::size_t>(state.range(0)), REFERENCIAS_COMUNS).gerar());
 }
+// At least two seconds a size, so that the largest sizes are timed over several runs too and not
+// only over a first one, whose memory the system is still handing out page by page.
 BENCHMARK(BM_Deteccao)
     ->RangeMultiplier(4)
     ->Range(1 << 10, 1 << 20)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
+    ->MinTime(2)
     ->Complexity(benchmark::oNLogN);
 
 // A statement of 30,000,000 bytes.
