@@ -16,8 +16,7 @@ namespace lumora {
 namespace {
 
 Resposta falha_do_trabalho(const char* motivo) {
-  return resposta_erro_comando(
-      assinaturas::erro_comando::Disco{std::string("the import job failed: ") + motivo});
+  return resposta_erro_comando(assinaturas::falha_da_importacao(motivo));
 }
 
 Resposta importar(assinaturas::Estado& estado, const assinaturas::json::Valor& argumentos) {

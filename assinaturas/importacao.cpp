@@ -175,17 +175,17 @@ ordered_json lista_json(const std::vector<T>& itens, Escritor escrever) {
   return lista;
 }
 
-constexpr std::string_view PREFIXO_DA_FALHA = "import job failed: ";
-
 std::string texto_do_erro(const ErroComando& erro) {
   return json::texto_json(escrever_erro(erro), json::Layout::compacto);
 }
 
-std::string texto_da_falha(std::string_view motivo) {
-  return texto_do_erro(erro_comando::Disco{std::string(PREFIXO_DA_FALHA) + std::string(motivo)});
-}
+std::string texto_da_falha(std::string_view motivo) { return texto_do_erro(falha_da_importacao(motivo)); }
 
 }  // namespace
+
+ErroComando falha_da_importacao(std::string_view motivo) {
+  return erro_comando::Disco{"import job failed: " + std::string(motivo)};
+}
 
 std::expected<ResultadoImportacao, ErroComando> importar_extratos(Estado& estado,
                                                                   const std::vector<std::string>& caminhos,
