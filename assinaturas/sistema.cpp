@@ -128,6 +128,8 @@ std::expected<std::string, ErroLeitura> ler_arquivo_limitado(const std::filesyst
   auto falha = [](int codigo) { return std::unexpected(ErroLeitura{false, texto_erro_so(codigo)}); };
   auto recusar_tipo = [&](mode_t modo) { return falha(S_ISDIR(modo) ? EISDIR : EINVAL); };
 
+  // The system reads a path only up to a NUL: such a path would name another file.
+  if (caminho.native().find('\0') != std::string::npos) return falha(EINVAL);
   struct stat info {};
   if (::stat(caminho.c_str(), &info) == 0) {
     if (static_cast<uintmax_t>(info.st_size) > limite) return grande_demais();
