@@ -87,6 +87,10 @@ TEST_F(Comandos, ArgumentoRuimRecusadoSemLerNemGravarNada) {
        "assinatura", "salvar", "invalid type: null, expected a string"},
       {R"({"c":"importar","a":{"caminhos":[1],"moeda":"BRL","hoje":""}})", "caminhos", "importar", ""},
       {R"({"c":"importar","a":{"caminhos":[],"hoje":""}})", "moeda", "importar", "missing field `moeda`"},
+      // Several bad: the first in the command's own order of arguments is named, whatever the object's order.
+      {R"({"c":"carta","a":{"hoje":5,"dados":5,"id":-1}})", "id", "carta", "invalid value: integer `-1`, expected u64"},
+      {R"({"c":"importar","a":{"hoje":5,"moeda":5,"caminhos":[]}})", "moeda", "importar",
+       "invalid type: integer `5`, expected a string"},
   };
   std::vector<std::string> linhas;
   for (const Caso& c : casos) linhas.push_back(c.linha);
