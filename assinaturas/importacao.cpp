@@ -17,6 +17,7 @@
 #include "assinaturas/deteccao.h"
 #include "assinaturas/json.h"
 #include "assinaturas/mensagens.h"
+#include "assinaturas/relatorios.h"
 #include "assinaturas/unicode.h"
 
 namespace assinaturas {
@@ -29,11 +30,6 @@ using PorMoeda = std::map<std::string, std::vector<Lancamento>>;
 std::string moeda_padrao(std::string_view moeda) {
   if (moeda.size() == 3) return unicode::maiusculas(moeda);
   return "BRL";
-}
-
-Data dia_da_importacao(std::string_view hoje) {
-  if (auto dia = interpretar_data(hoje, OrdemData::AnoMesDia)) return *dia;
-  return dia_de_hoje();
 }
 
 std::string mensagem_de_recusa(const ErroExtrato& erro) {
@@ -192,7 +188,7 @@ std::expected<ResultadoImportacao, ErroComando> importar_extratos(Estado& estado
                                                                   std::string_view moeda,
                                                                   std::string_view hoje) {
   auto posse_da_lista = estado.trava_lista.tomar();
-  const Data dia = dia_da_importacao(hoje);
+  const Data dia = dia_do_pedido(hoje);
   const std::string padrao = moeda_padrao(moeda);
 
   ResultadoImportacao resultado;
