@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+
 #include "app/motorista_teste.h"
+#include "app/plataforma/trava_entre_processos.h"
 #include "assinaturas/data.h"
 #include "assinaturas/mensagens.h"
 
@@ -336,9 +339,6 @@ TEST_F(Comandos, CartaDaAssinaturaOuErroNoIdiomaAtual) {
   EXPECT_EQ(r[1]["e"], assinaturas::traduzir("pt-BR", "erro-nao-achada"));
 }
 
-}  // namespace
-
-namespace {
 
 TEST_F(Comandos, ImportarEGuardarEncontradas) {
   const auto extrato = raiz() / "extratos" / "conta.csv";
@@ -388,13 +388,6 @@ TEST_F(Comandos, ImportarEGuardarEncontradas) {
   EXPECT_EQ(salva["ignoradas"], json::array({chave_ignorada}));
 }
 
-}  // namespace
-
-#include <future>
-
-#include "app/plataforma/trava_entre_processos.h"
-
-namespace {
 
 // Another running copy holds the list: the change waits for it instead of interleaving.
 TEST_F(Comandos, MudancaEsperaOutraCopiaQueSeguraALista) {
@@ -411,9 +404,6 @@ TEST_F(Comandos, MudancaEsperaOutraCopiaQueSeguraALista) {
   EXPECT_TRUE(std::filesystem::exists(carteira()));
 }
 
-}  // namespace
-
-namespace {
 
 TEST_F(Comandos, CanceladaHojeQuandoEmNaoEData) {
   chamar(salvar(netflix()));
