@@ -28,12 +28,18 @@ fs::path base_da_pasta() {
 
 Carteira carteira_vazia() { return Carteira{}; }
 
+// The list file has no size limit of its own. A folder, a FIFO or a device in its place is refused
+// without reading: a FIFO would block every command, a device could be read for ever.
+std::expected<std::string, sistema::ErroLeitura> ler_lista(const fs::path& arquivo) {
+  return sistema::ler_arquivo_limitado(arquivo, sistema::SEM_LIMITE);
+}
+
 }  // namespace
 
 fs::path pasta_de_dados() { return base_da_pasta() / "Lumora System" / "Lumora Subscriptions"; }
 
 Carteira carregar(const fs::path& pasta) {
-  auto bytes = sistema::ler_arquivo(pasta / ARQUIVO_CARTEIRA);
+  auto bytes = ler_lista(pasta / ARQUIVO_CARTEIRA);
   if (!bytes) return carteira_vazia();
   auto lida = ler_carteira(*bytes);
   if (!lida) {
@@ -55,13 +61,13 @@ std::expected<void, std::string> gravar(const Carteira& carteira, const fs::path
   if (auto gravado = sistema::gravar_arquivo_duravel(temporario, carteira_em_texto(carteira)); !gravado)
     return gravado;
 
-  auto atual = sistema::ler_arquivo(arquivo);
+  auto atual = ler_lista(arquivo);
   if (atual) {
     (void)sistema::gravar_arquivo_duravel(pasta / ARQUIVO_ANTERIOR, *atual);
-  } else if (atual.error() != ENOENT) {
+  } else if (atual.error().codigo != ENOENT) {
     // A list that exists but cannot be read (and so cannot be kept as the previous copy) is
     // never replaced: the user's data would be lost without a trace.
-    return std::unexpected(sistema::texto_erro_so(atual.error()));
+    return std::unexpected(std::move(atual.error().texto));
   }
   return sistema::substituir_arquivo(temporario, arquivo);
 }

@@ -1,6 +1,9 @@
 #include "assinaturas/arquivo_carteira.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -173,4 +176,56 @@ TEST_F(ArquivoCarteira, ListaQueNaoPodeSerLidaNaoESubstituida) {
   ASSERT_FALSE(falha);
   EXPECT_EQ(falha.error(), "Too many levels of symbolic links (os error 40)");
   EXPECT_TRUE(fs::is_symlink(arquivo(ARQUIVO_CARTEIRA)));
+}
+
+// A folder, a FIFO or a device in the list's place: loading must neither block nor read for ever,
+// and the save must not replace what it could not keep as the previous copy.
+TEST_F(ArquivoCarteira, ListaQueNaoEArquivoComumNaoTravaNemESubstituida) {
+  struct Caso {
+    const char* tipo;
+    void (*criar)(const fs::path&);
+    const char* erro;
+  };
+  const Caso casos[] = {
+      {"pasta", [](const fs::path& p) { fs::create_directories(p); }, "Is a directory (os error 21)"},
+      {"fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "Invalid argument (os error 22)"},
+      {"dispositivo", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, "Invalid argument (os error 22)"},
+  };
+  ::alarm(20);  // a load that blocks ends the test instead of hanging it
+  for (const Caso& c : casos) {
+    fs::create_directories(pasta_);
+    c.criar(arquivo(ARQUIVO_CARTEIRA));
+    EXPECT_EQ(carregar(pasta_), Carteira{}) << c.tipo;
+    EXPECT_FALSE(fs::exists(arquivo(ARQUIVO_COM_ERRO))) << c.tipo;
+
+    auto falha = gravar(com_uma("nova"), pasta_);
+    ASSERT_FALSE(falha) << c.tipo;
+    EXPECT_EQ(falha.error(), c.erro) << c.tipo;
+    EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(arquivo(ARQUIVO_CARTEIRA)))) << c.tipo;
+    fs::remove_all(pasta_);
+  }
+  ::alarm(0);
+}
+
+// A save whose temporary file is cut short by the disk (here a file-size limit, as a full disk
+// would) reports the error and leaves the stored list whole.
+TEST_F(ArquivoCarteira, GravacaoCortadaNoMeioDeixaAListaInteira) {
+  ASSERT_TRUE(gravar(com_uma("guardada"), pasta_));
+  const std::string antes = ler(arquivo(ARQUIVO_CARTEIRA));
+  Carteira grande = com_uma(std::string(100'000, 'x'));
+
+  ::signal(SIGXFSZ, SIG_IGN);  // the write fails with EFBIG instead of ending the process
+  rlimit limite{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limite), 0);
+  const rlimit original = limite;
+  limite.rlim_cur = 4096;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limite), 0);
+  auto falha = guardar_lista(grande);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &original), 0);
+
+  ASSERT_FALSE(falha);
+  EXPECT_EQ(falha.error(), ErroComando(erro_comando::Disco{"File too large (os error 27)"}));
+  EXPECT_EQ(fs::file_size(arquivo(ARQUIVO_TEMPORARIO)), 4096u);  // the short file is never renamed
+  EXPECT_EQ(ler(arquivo(ARQUIVO_CARTEIRA)), antes);
+  EXPECT_EQ(carregar(pasta_), com_uma("guardada"));
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "assinaturas/documentos_teste.h"
@@ -291,6 +292,45 @@ TEST(Avisos, EmArabeValoresIsoladosENomesComVirgulaArabe) {
   EXPECT_NE(avisos[0].texto.find("A\xD8\x8C B"), std::string::npos);
   EXPECT_NE(avisos[0].texto.find("\xE2\x81\xA6R$20.00\xE2\x81\xA9"), std::string::npos) << avisos[0].texto;
   EXPECT_EQ(isolar_para_rtl("5%"), "\xE2\x81\xA6" "5%\xE2\x81\xA9");
+}
+
+std::size_t ocorrencias(std::string_view texto, std::string_view parte) {
+  std::size_t n = 0;
+  for (std::size_t pos = texto.find(parte); pos != std::string_view::npos; pos = texto.find(parte, pos + 1)) ++n;
+  return n;
+}
+
+// In ar every amount (each one holds its currency's "$") and the percentage of a price rise arrive
+// between U+2066 and U+2069; names, days, periods and counts do not.
+TEST(Avisos, EmArabeSoValoresEPercentuaisIsolados) {
+  constexpr std::string_view LRI = "\xE2\x81\xA6";
+  teste::IdiomaAtual ar("ar");
+  const std::vector<Aviso> avisos = gerar_avisos(carteira_com_todos_os_avisos(), HOJE);
+  ASSERT_FALSE(avisos.empty());
+  for (const Aviso& a : avisos) {
+    SCOPED_TRACE(std::string(nome_de(a.tipo)) + ": " + a.titulo + " / " + a.texto);
+    EXPECT_EQ(ocorrencias(a.texto, LRI), ocorrencias(a.texto, "$"));
+    EXPECT_EQ(ocorrencias(a.titulo, LRI), a.tipo == TipoAviso::aumento ? 1u : 0u);
+  }
+  const auto aumento =
+      std::find_if(avisos.begin(), avisos.end(), [](const Aviso& a) { return a.tipo == TipoAviso::aumento; });
+  ASSERT_NE(aumento, avisos.end());
+  EXPECT_NE(aumento->titulo.find(std::string(LRI) + "24%\xE2\x81\xA9"), std::string::npos);
+  EXPECT_EQ(ocorrencias(aumento->texto, LRI), 3u);  // old price, new price, yearly difference
+}
+
+// The category in the overlap title reads in lower case inside the sentence, except in German,
+// whose nouns keep their capital.
+TEST(Avisos, CategoriaNoTituloDaSobreposicao) {
+  auto musica = [](uint64_t id) { return com(assinatura(id, "M", 1000, "2024-04-30"), Categoria::musica); };
+  for (auto [idioma, titulo] : {std::pair{"pt-BR", "2 assinaturas de música e áudio"},
+                                {"en", "2 subscriptions for music and audio"},
+                                {"de", "2 Abos im Bereich Musik und Audio"}}) {
+    teste::IdiomaAtual atual(idioma);
+    const std::vector<Aviso> avisos = gerar_avisos(carteira_de({musica(1), musica(2)}), HOJE);
+    ASSERT_EQ(avisos.size(), 1u) << idioma;
+    EXPECT_EQ(avisos[0].titulo, titulo) << idioma;
+  }
 }
 
 TEST(Avisos, JuntarNomesPorIdioma) {

@@ -1,7 +1,8 @@
 #include "assinaturas/carta.h"
 
 #include <algorithm>
-#include <span>
+#include <set>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -85,11 +86,11 @@ std::vector<Cobranca> cobrancas_da_carta(const Assinatura& assinatura) {
   // After the sort a day's charges are together: a charge is dropped when one equal to it was
   // already kept for its day, wherever it stood among them.
   std::vector<Cobranca> mantidas;
-  std::size_t inicio_do_dia = 0;
-  for (Cobranca& c : todas) {
-    if (!mantidas.empty() && mantidas.back().data != c.data) inicio_do_dia = mantidas.size();
-    auto do_dia = std::span(mantidas).subspan(inicio_do_dia);
-    if (std::find(do_dia.begin(), do_dia.end(), c) == do_dia.end()) mantidas.push_back(std::move(c));
+  std::set<std::pair<Centavos, std::string_view>> do_dia;
+  for (std::size_t i = 0; i < todas.size(); ++i) {
+    const Cobranca& c = todas[i];
+    if (i > 0 && todas[i - 1].data != c.data) do_dia.clear();
+    if (do_dia.emplace(c.valor, c.descricao).second) mantidas.push_back(c);
   }
   return mantidas;
 }

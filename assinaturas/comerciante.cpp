@@ -1,7 +1,6 @@
 #include "assinaturas/comerciante.h"
 
 #include <algorithm>
-#include <unordered_set>
 #include <vector>
 
 #include "assinaturas/unicode.h"
@@ -41,23 +40,39 @@ const std::array<std::string_view, 10> PALAVRAS_DE_ASSINATURA = {
 
 namespace {
 
-using Conjunto = std::unordered_set<std::string_view>;
+// A small set of words, looked up by length and then by first letter: every word of every
+// statement line is looked up, and the tables hold a few dozen short words.
+class Conjunto {
+ public:
+  template <std::size_t N>
+  explicit Conjunto(const std::array<std::string_view, N>& palavras) {
+    for (std::string_view p : palavras) {
+      if (p.size() >= por_tamanho_.size()) por_tamanho_.resize(p.size() + 1);
+      por_tamanho_[p.size()].push_back(p);
+    }
+  }
 
-template <std::size_t N>
-Conjunto conjunto(const std::array<std::string_view, N>& palavras) {
-  return Conjunto(palavras.begin(), palavras.end());
-}
+  bool contains(std::string_view palavra) const {
+    if (palavra.empty() || palavra.size() >= por_tamanho_.size()) return false;
+    for (std::string_view p : por_tamanho_[palavra.size()])
+      if (p[0] == palavra[0] && p == palavra) return true;
+    return false;
+  }
+
+ private:
+  std::vector<std::vector<std::string_view>> por_tamanho_;
+};
 
 const Conjunto& pagamento() {
-  static const Conjunto c = conjunto(PALAVRAS_DE_PAGAMENTO);
+  static const Conjunto c(PALAVRAS_DE_PAGAMENTO);
   return c;
 }
 const Conjunto& ignoradas() {
-  static const Conjunto c = conjunto(PALAVRAS_IGNORADAS);
+  static const Conjunto c(PALAVRAS_IGNORADAS);
   return c;
 }
 const Conjunto& de_assinatura() {
-  static const Conjunto c = conjunto(PALAVRAS_DE_ASSINATURA);
+  static const Conjunto c(PALAVRAS_DE_ASSINATURA);
   return c;
 }
 
@@ -75,16 +90,51 @@ char letra_dobrada(char32_t c) {
   return a == '-' ? 0 : a;
 }
 
-std::vector<std::string_view> palavras(std::string_view texto) {
-  std::vector<std::string_view> saida;
+// The words of a normalised text (single blanks between them), one after the other.
+class Palavras {
+ public:
+  explicit Palavras(std::string_view texto) : texto_(texto) {}
+  bool proxima(std::string_view& palavra) {
+    if (pos_ >= texto_.size()) return false;
+    const std::size_t fim = std::min(texto_.find(' ', pos_), texto_.size());
+    palavra = texto_.substr(pos_, fim - pos_);
+    pos_ = fim + 1;
+    return true;
+  }
+
+ private:
+  std::string_view texto_;
+  std::size_t pos_ = 0;
+};
+
+// The folded form of a text, character by character: `emitir` gets each byte of it (an ASCII letter
+// for ASCII and folded Latin-1 letters, the upper-case form of any other run of characters).
+template <typename Emitir>
+void dobrar(std::string_view texto, Emitir&& emitir) {
   std::size_t pos = 0;
   while (pos < texto.size()) {
-    std::size_t fim = texto.find(' ', pos);
-    if (fim == std::string_view::npos) fim = texto.size();
-    if (fim > pos) saida.push_back(texto.substr(pos, fim - pos));
-    pos = fim + 1;
+    const char c = texto[pos];
+    if (static_cast<unsigned char>(c) < 0x80) {
+      emitir(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
+      ++pos;
+      continue;
+    }
+    unicode::Escalar e = unicode::ler_escalar(texto, pos);
+    if (char a = letra_dobrada(e.codigo)) {
+      emitir(a);
+      pos += e.tamanho;
+      continue;
+    }
+    // A run of other non-ASCII characters goes through the full case mapping at once.
+    const std::size_t inicio = pos;
+    pos += e.tamanho;
+    while (pos < texto.size() && static_cast<unsigned char>(texto[pos]) >= 0x80) {
+      e = unicode::ler_escalar(texto, pos);
+      if (letra_dobrada(e.codigo)) break;
+      pos += e.tamanho;
+    }
+    for (char x : unicode::maiusculas(texto.substr(inicio, pos - inicio))) emitir(x);
   }
-  return saida;
 }
 
 // Numbers, dates and references: a digit and as many digits as letters, or four or more
@@ -103,9 +153,9 @@ bool fica_no_nome(std::string_view palavra) {
   return !parece_numero(palavra) && !ignoradas().contains(palavra) && (palavra.size() >= 2 || palavra == "+");
 }
 
-std::string juntar(const std::vector<std::string_view>& pecas, std::size_t maximo) {
+std::string juntar(const std::array<std::string_view, 3>& pecas, std::size_t quantas) {
   std::string saida;
-  for (std::size_t i = 0; i < pecas.size() && i < maximo; ++i) {
+  for (std::size_t i = 0; i < quantas; ++i) {
     if (i > 0) saida.push_back(' ');
     saida.append(pecas[i]);
   }
@@ -117,39 +167,15 @@ std::string juntar(const std::vector<std::string_view>& pecas, std::size_t maxim
 std::string dobrar_acentos(std::string_view texto) {
   std::string saida;
   saida.reserve(texto.size());
-  std::size_t pos = 0;
-  while (pos < texto.size()) {
-    char c = texto[pos];
-    if (static_cast<unsigned char>(c) < 0x80) {
-      saida.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
-      ++pos;
-      continue;
-    }
-    unicode::Escalar e = unicode::ler_escalar(texto, pos);
-    if (char a = letra_dobrada(e.codigo)) {
-      saida.push_back(a);
-      pos += e.tamanho;
-      continue;
-    }
-    // A run of other non-ASCII characters goes through the full case mapping at once.
-    std::size_t inicio = pos;
-    pos += e.tamanho;
-    while (pos < texto.size() && static_cast<unsigned char>(texto[pos]) >= 0x80) {
-      e = unicode::ler_escalar(texto, pos);
-      if (letra_dobrada(e.codigo)) break;
-      pos += e.tamanho;
-    }
-    saida += unicode::maiusculas(texto.substr(inicio, pos - inicio));
-  }
+  dobrar(texto, [&](char c) { saida.push_back(c); });
   return saida;
 }
 
 std::string normalizar_texto(std::string_view texto) {
-  std::string dobrado = dobrar_acentos(texto);
   std::string saida;
-  saida.reserve(dobrado.size());
+  saida.reserve(texto.size());
   bool separar = false;
-  for (char c : dobrado) {
+  dobrar(texto, [&](char c) {
     if (eh_letra_ascii(c) || eh_digito(c) || c == '+') {
       if (separar && !saida.empty()) saida.push_back(' ');
       separar = false;
@@ -157,26 +183,34 @@ std::string normalizar_texto(std::string_view texto) {
     } else {
       separar = true;
     }
-  }
+  });
   return saida;
 }
 
 std::string nome_do_comerciante(std::string_view descricao) {
-  std::string normalizado = normalizar_texto(descricao);
-  std::vector<std::string_view> lista = palavras(normalizado);
+  const std::string normalizado = normalizar_texto(descricao);
+  if (normalizado.empty()) return "?";
+  Palavras palavras(normalizado);
+  std::string_view palavra;
+  palavras.proxima(palavra);
+  // Leading payment words go, but never the last word.
+  for (auto restantes = 1 + std::count(normalizado.begin(), normalizado.end(), ' ');
+       restantes >= 2 && pagamento().contains(palavra); --restantes)
+    palavras.proxima(palavra);
 
-  std::size_t primeira = 0;
-  while (lista.size() - primeira >= 2 && pagamento().contains(lista[primeira])) ++primeira;
-
-  std::vector<std::string_view> mantidas;
-  for (std::size_t i = primeira; i < lista.size(); ++i)
-    if (fica_no_nome(lista[i])) mantidas.push_back(lista[i]);
-  // Two-letter leftovers at the end are state or country codes (NETFLIX SP).
-  while (mantidas.size() > 1 && mantidas.back().size() == 2) mantidas.pop_back();
-
-  if (!mantidas.empty()) return juntar(mantidas, 3);
-  if (!normalizado.empty()) return normalizado;
-  return "?";
+  // Of the words kept, the name needs the first three and where the last one not two letters long
+  // is: two-letter words at the end are state or country codes (NETFLIX SP) and go, though never the
+  // first kept word.
+  std::array<std::string_view, 3> primeiras;
+  std::size_t mantidas = 0, ultima_longa = 0;
+  do {
+    if (!fica_no_nome(palavra)) continue;
+    if (mantidas < primeiras.size()) primeiras[mantidas] = palavra;
+    if (palavra.size() != 2) ultima_longa = mantidas;
+    ++mantidas;
+  } while (palavras.proxima(palavra));
+  if (mantidas == 0) return normalizado;
+  return juntar(primeiras, std::min(primeiras.size(), ultima_longa + 1));
 }
 
 std::string nome_legivel(std::string_view chave) {
@@ -199,9 +233,11 @@ std::string nome_legivel(std::string_view chave) {
 }
 
 bool tem_palavra_de_assinatura(std::string_view descricao) {
-  std::string normalizado = normalizar_texto(descricao);
-  std::vector<std::string_view> lista = palavras(normalizado);
-  return std::any_of(lista.begin(), lista.end(), [](std::string_view p) { return de_assinatura().contains(p); });
+  const std::string normalizado = normalizar_texto(descricao);
+  Palavras palavras(normalizado);
+  for (std::string_view palavra; palavras.proxima(palavra);)
+    if (de_assinatura().contains(palavra)) return true;
+  return false;
 }
 
 }  // namespace assinaturas

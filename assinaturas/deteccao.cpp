@@ -131,13 +131,6 @@ Centavos positivo(Centavos valor) {
   return valor == std::numeric_limits<Centavos>::min() ? std::numeric_limits<Centavos>::max() : -valor;
 }
 
-// The description of a debit line: trimmed, taken from the entry when there is nothing to trim.
-std::string descricao_aparada(std::string& descricao) {
-  const std::string_view aparada = unicode::aparar(descricao);
-  if (aparada.size() == descricao.size()) return std::move(descricao);
-  return std::string(aparada);
-}
-
 struct GrupoDeDebitos {
   std::string chave;  // catalogue key of a recognised service, else the merchant name
   std::vector<Debito> debitos;
@@ -157,6 +150,7 @@ struct LeituraDaDescricao {
   std::optional<MarcaDeParcela> anunciada;  // an instalment by keyword: registered, never grouped
   std::optional<MarcaDeParcela> parcela;
   bool assinatura = false;
+  bool aparar = false;    // white space around it (the statement readers usually trim already)
   std::size_t grupo = 0;  // set once the merchant groups are known
 };
 
@@ -172,6 +166,7 @@ LeituraDaDescricao ler_descricao(std::string_view descricao) {
   if (leitura.anunciada) return leitura;
   leitura.parcela = marcas.da_ultima_palavra;
   leitura.assinatura = de_assinatura.pode_estar_em(descricao) && tem_palavra_de_assinatura(descricao);
+  leitura.aparar = unicode::aparar(descricao).size() != descricao.size();
   return leitura;
 }
 
@@ -191,6 +186,7 @@ class Agrupamento {
   }
 
   GrupoDeDebitos& operator[](std::size_t grupo) { return grupos_[grupo]; }
+  std::size_t tamanho() const { return grupos_.size(); }
 
   std::vector<GrupoDeDebitos> em_ordem_de_chave() && {
     std::ranges::sort(grupos_, {}, &GrupoDeDebitos::chave);
@@ -227,7 +223,7 @@ Descricoes descricoes_dos_debitos(const std::vector<Lancamento>& lancamentos) {
 // Files every debit line: instalments by keyword into the register, the rest into their merchant
 // groups. Statements repeat descriptions a lot, so each distinct text is read once; the readings
 // do not depend on one another and a large statement spreads them over a few threads. The
-// grouped lines then take their descriptions from the entries.
+// grouped lines then take their descriptions from the entries, each group sized beforehand.
 Separacao separar(std::vector<Lancamento>& lancamentos) {
   const Descricoes descricoes = descricoes_dos_debitos(lancamentos);
   std::vector<LeituraDaDescricao> leituras(descricoes.distintas.size());
@@ -238,15 +234,21 @@ Separacao separar(std::vector<Lancamento>& lancamentos) {
 
   Separacao s;
   s.debitos = descricoes.linhas.size();
+  std::vector<std::size_t> por_grupo(grupos.tamanho(), 0);
+  for (const auto& [posicao, numero] : descricoes.linhas)
+    if (!leituras[numero].nao_assinatura && !leituras[numero].anunciada) ++por_grupo[leituras[numero].grupo];
+  for (std::size_t g = 0; g < por_grupo.size(); ++g) grupos[g].debitos.reserve(por_grupo[g]);
   for (const auto& [posicao, numero] : descricoes.linhas) {
     const LeituraDaDescricao& leitura = leituras[numero];
     Lancamento& l = lancamentos[posicao];
     if (leitura.nao_assinatura) continue;
-    if (const auto& marca = leitura.anunciada)
+    if (const auto& marca = leitura.anunciada) {
       registrar_parcela(s.registro, leitura.nome, marca->parcela, marca->total, positivo(l.valor), l.data);
-    else
-      grupos[leitura.grupo].debitos.push_back(Debito{descricao_aparada(l.descricao), positivo(l.valor), l.data,
-                                                     leitura.parcela, leitura.assinatura});
+      continue;
+    }
+    std::string descricao = leitura.aparar ? std::string(unicode::aparar(l.descricao)) : std::move(l.descricao);
+    grupos[leitura.grupo].debitos.push_back(
+        Debito{std::move(descricao), positivo(l.valor), l.data, leitura.parcela, leitura.assinatura});
   }
   s.grupos = std::move(grupos).em_ordem_de_chave();
   return s;
@@ -264,16 +266,28 @@ bool eh_compra_parcelada(const std::vector<Debito>& debitos) {
   return true;
 }
 
-void registrar_compra(RegistroDeParcelas& registro, const std::vector<Debito>& debitos) {
+// What one merchant group gives: its instalment charges, or its found subscriptions.
+struct ResultadoDoGrupo {
+  struct Parcela {
+    std::string nome;
+    MarcaDeParcela marca;
+    Centavos valor;
+    Data data;
+  };
+  std::vector<Parcela> parcelas;
+  std::vector<Encontrada> encontradas;
+};
+
+std::vector<ResultadoDoGrupo::Parcela> parcelas_da_compra(const std::vector<Debito>& debitos) {
+  std::vector<ResultadoDoGrupo::Parcela> parcelas;
   for (const Debito& d : debitos)
-    if (d.parcela)
-      registrar_parcela(registro, nome_do_comerciante(d.descricao), d.parcela->parcela,
-                        d.parcela->total, d.valor, d.data);
+    if (d.parcela) parcelas.push_back({nome_do_comerciante(d.descricao), *d.parcela, d.valor, d.data});
+  return parcelas;
 }
 
-// The reported series of one merchant group, appended to `encontradas`.
-void encontrar_no_grupo(const std::string& chave, std::vector<Debito> debitos, std::string_view moeda,
-                        Data ate, std::vector<Encontrada>& encontradas) {
+// The reported series of one merchant group.
+std::vector<Encontrada> encontradas_no_grupo(const std::string& chave, std::vector<Debito> debitos,
+                                             std::string_view moeda, Data ate) {
   const bool tem_assinatura = std::ranges::any_of(debitos, &Debito::assinatura);
   const GrupoDeCobrancas grupo{chave,
                                servico_por_chave(chave),
@@ -286,9 +300,17 @@ void encontrar_no_grupo(const std::string& chave, std::vector<Debito> debitos, s
   cobrancas.reserve(debitos.size());
   for (Debito& d : debitos) cobrancas.push_back(Cobranca{d.data, d.valor, std::move(d.descricao)});
   auto series = montar_series(std::move(cobrancas));
+  std::vector<Encontrada> encontradas;
   for (std::size_t i = 0; i < series.size(); ++i)
     if (const auto periodo = aceitar_serie(series[i], debitos.size(), mantem_unica))
       encontradas.push_back(montar_encontrada(std::move(series[i]), i, *periodo, grupo));
+  return encontradas;
+}
+
+ResultadoDoGrupo analisar_grupo(GrupoDeDebitos& grupo, std::string_view moeda, Data ate) {
+  ordenar_debitos_por_data(grupo.debitos);
+  if (eh_compra_parcelada(grupo.debitos)) return {parcelas_da_compra(grupo.debitos), {}};
+  return {{}, encontradas_no_grupo(grupo.chave, std::move(grupo.debitos), moeda, ate)};
 }
 
 }  // namespace
@@ -304,12 +326,14 @@ Deteccao detectar(std::vector<Lancamento> lancamentos, std::string_view moeda) {
   Separacao s = separar(lancamentos);
   d.debitos = s.debitos;
 
-  for (GrupoDeDebitos& grupo : s.grupos) {
-    ordenar_debitos_por_data(grupo.debitos);
-    if (eh_compra_parcelada(grupo.debitos))
-      registrar_compra(s.registro, grupo.debitos);
-    else
-      encontrar_no_grupo(grupo.chave, std::move(grupo.debitos), moeda, *d.ate, d.encontradas);
+  // Groups do not depend on one another: many of them are spread over a few threads, and their
+  // results are then taken in key order.
+  std::vector<ResultadoDoGrupo> resultados(s.grupos.size());
+  em_paralelo(s.grupos.size(), [&](std::size_t g) { resultados[g] = analisar_grupo(s.grupos[g], moeda, *d.ate); });
+  for (ResultadoDoGrupo& r : resultados) {
+    for (const auto& p : r.parcelas)
+      registrar_parcela(s.registro, p.nome, p.marca.parcela, p.marca.total, p.valor, p.data);
+    std::ranges::move(r.encontradas, std::back_inserter(d.encontradas));
   }
   ordenar_encontradas(d.encontradas);
   d.parcelados = parcelados_do_registro(std::move(s.registro));
@@ -335,7 +359,8 @@ Deteccao analisar(std::map<std::string, std::vector<Lancamento>> por_moeda) {
 }
 
 void ordenar_debitos_por_data(std::vector<Debito>& debitos) {
-  std::ranges::stable_sort(debitos, {}, &Debito::data);
+  // Statements mostly come in day order already.
+  if (!std::ranges::is_sorted(debitos, {}, &Debito::data)) std::ranges::stable_sort(debitos, {}, &Debito::data);
 }
 
 }  // namespace assinaturas

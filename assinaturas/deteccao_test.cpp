@@ -303,3 +303,16 @@ TEST_F(DeteccaoTest, ExtratoGrandeDaOMesmoResultado) {
   EXPECT_EQ(d.debitos, pequeno.debitos + 40'000);
   EXPECT_EQ(ids(d), (std::vector<std::string>{"ACADEMIA BOA FORMA#0", "netflix#0"}));
 }
+
+TEST_F(DeteccaoTest, LinhasForaDeOrdemDaoOMesmoResultado) {
+  const auto em_ordem = juntar({todo_mes("SPOTIFY", 1990, {{1, 5}, {2, 5}, {3, 5}}),
+                                todo_mes("SPOTIFY", 2190, {{4, 5}, {5, 5}}),
+                                todo_mes("MAGAZINE LUIZA 01/05", 20000, {{1, 8}}),
+                                todo_mes("MAGAZINE LUIZA 02/05", 20000, {{2, 8}})});
+  const auto invertidas = std::vector<Lancamento>(em_ordem.rbegin(), em_ordem.rend());
+  const auto d = detectar(invertidas, "BRL");
+  EXPECT_EQ(d, detectar(em_ordem, "BRL"));
+  ASSERT_EQ(d.encontradas.size(), 1u);
+  EXPECT_EQ(d.encontradas[0].aumento, (Aumento{1990, 2190, dia(2024, 4, 5)}));
+  EXPECT_EQ(d.parcelados.size(), 1u);
+}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "assinaturas/calendario.h"
@@ -13,13 +14,25 @@ namespace assinaturas {
 namespace {
 
 std::unexpected<ErroComando> invalida(std::string_view id_mensagem, const Argumentos* args = nullptr) {
-  return std::unexpected(ErroComando{erro_comando::Invalida{traduzir_atual(id_mensagem, args)}});
+  return std::unexpected<ErroComando>(std::in_place, std::in_place_type<erro_comando::Invalida>,
+                                      traduzir_atual(id_mensagem, args));
 }
 
-std::unexpected<ErroComando> nao_achada() { return std::unexpected(ErroComando{erro_comando::NaoAchada{}}); }
+std::unexpected<ErroComando> nao_achada() {
+  return std::unexpected<ErroComando>(std::in_place, std::in_place_type<erro_comando::NaoAchada>);
+}
 
 bool moeda_valida(std::string_view moeda) {
   return moeda.size() == 3 && std::all_of(moeda.begin(), moeda.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
+// The id after every id in use: proximo_id + 1, or past the largest id of a list edited by hand
+// whose proximo_id fell behind, so that no id is given twice. Nothing when the ids are used up.
+std::optional<uint64_t> id_seguinte(const Carteira& carteira) {
+  uint64_t ultimo = carteira.proximo_id;
+  for (const Assinatura& a : carteira.assinaturas) ultimo = std::max(ultimo, a.id);
+  if (ultimo == std::numeric_limits<uint64_t>::max()) return std::nullopt;
+  return ultimo + 1;
 }
 
 std::vector<Assinatura>::iterator achar(std::vector<Assinatura>& assinaturas, uint64_t id) {
@@ -38,12 +51,13 @@ std::expected<void, ErroComando> validar(const Assinatura& a) {
 
 std::expected<uint64_t, ErroComando> adicionar(Carteira& carteira, Assinatura nova, Data hoje) {
   if (auto valida = validar(nova); !valida) return std::unexpected(valida.error());
-  if (carteira.proximo_id == std::numeric_limits<uint64_t>::max()) {
+  const std::optional<uint64_t> id = id_seguinte(carteira);
+  if (!id) {
     Argumentos args;
-    definir_argumento_erro(args, std::string("proximo_id ") + std::to_string(carteira.proximo_id));
+    definir_argumento_erro(args, "proximo_id " + std::to_string(std::numeric_limits<uint64_t>::max()));
     return invalida("erro-guardar-lista", &args);
   }
-  nova.id = ++carteira.proximo_id;
+  nova.id = carteira.proximo_id = *id;
   if (!nova.criada) nova.criada = hoje;
   if (nova.historico.empty()) nova.historico.push_back(Preco{hoje, nova.valor});
   if (nova.periodo != Periodo::semanal && !nova.dia) nova.dia = ano_mes_dia(nova.proxima).dia;

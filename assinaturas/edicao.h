@@ -20,8 +20,9 @@ std::expected<void, ErroComando> validar(const Assinatura& assinatura);
 
 // Validates `nova`, gives it the next id, its first price, its creation day and (for a period of
 // months) its billing day when missing, rolls its next charge forward to `hoje`, takes its key out
-// of the rejected keys and appends it. Returns the new id. When every id has been given, the list
-// refuses new subscriptions (an id is never given twice, and 0 means "not in the list").
+// of the rejected keys and appends it. Returns the new id: proximo_id + 1, or one past the largest
+// id in the list when a list edited by hand holds a larger one. When every id has been given, the
+// list refuses new subscriptions (an id is never given twice, and 0 means "not in the list").
 std::expected<uint64_t, ErroComando> adicionar(Carteira& carteira, Assinatura nova, Data hoje);
 
 // Replaces the first subscription with `nova`'s id by `nova`, keeping what only imports change:

@@ -84,16 +84,39 @@ TEST(Edicao, IdsComecamEm1ENuncaSeRepetem) {
   EXPECT_EQ(c.assinaturas.front().id, 2u);
 }
 
+// A list edited by hand can hold ids beyond its proximo_id (or lack proximo_id altogether): a
+// new id must still be one that no subscription has, or edits and removals would hit the wrong one.
+TEST(Edicao, NovoIdPassaDoMaiorIdDaLista) {
+  Carteira c;
+  c.assinaturas = {valida(), valida()};
+  c.assinaturas[0].id = 3;
+  c.assinaturas[1].id = 1;
+  ASSERT_EQ(adicionar(c, valida(), HOJE), 4u);
+  EXPECT_EQ(c.proximo_id, 4u);
+  ASSERT_EQ(adicionar(c, valida(), HOJE), 5u);
+}
+
 TEST(Edicao, AdicionarNoUltimoIdRecusaSemVoltarAZero) {
   definir_idioma_atual("pt-BR");
-  Carteira c;
-  c.proximo_id = std::numeric_limits<uint64_t>::max();
-  auto r = adicionar(c, valida(), HOJE);
-  ASSERT_FALSE(r);
-  EXPECT_EQ(std::get<erro_comando::Invalida>(r.error()).motivo,
-            "Não foi possível guardar a lista (proximo_id 18446744073709551615).");
-  EXPECT_TRUE(c.assinaturas.empty());
-  EXPECT_EQ(c.proximo_id, std::numeric_limits<uint64_t>::max());
+  constexpr uint64_t MAXIMO = std::numeric_limits<uint64_t>::max();
+  struct Caso {
+    uint64_t proximo_id;
+    uint64_t id_na_lista;  // 0: the list is empty
+  };
+  for (const Caso& caso : {Caso{MAXIMO, 0}, Caso{5, MAXIMO}}) {
+    Carteira c;
+    c.proximo_id = caso.proximo_id;
+    if (caso.id_na_lista != 0) {
+      c.assinaturas.push_back(valida());
+      c.assinaturas.back().id = caso.id_na_lista;
+    }
+    const Carteira antes = c;
+    auto r = adicionar(c, valida(), HOJE);
+    ASSERT_FALSE(r) << caso.proximo_id;
+    EXPECT_EQ(std::get<erro_comando::Invalida>(r.error()).motivo,
+              "Não foi possível guardar a lista (proximo_id 18446744073709551615).");
+    EXPECT_EQ(c, antes);
+  }
 }
 
 TEST(Edicao, AdicionarCompletaOQueFalta) {

@@ -1,6 +1,8 @@
 #include "assinaturas/encontrada.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>

@@ -164,13 +164,6 @@ ordered_json escrever_arquivo(const ArquivoLido& a) {
   return o;
 }
 
-template <class T, class Escritor>
-ordered_json lista_json(const std::vector<T>& itens, Escritor escrever) {
-  ordered_json lista = ordered_json::array();
-  for (const T& item : itens) lista.push_back(escrever(item));
-  return lista;
-}
-
 std::string texto_do_erro(const ErroComando& erro) {
   return json::texto_json(escrever_erro(erro), json::Layout::compacto);
 }
@@ -222,17 +215,17 @@ std::expected<ResultadoImportacao, ErroComando> importar_extratos(Estado& estado
 
 std::string escrever_resultado(const ResultadoImportacao& r) {
   ordered_json o = ordered_json::object();
-  o["arquivos"] = lista_json(r.arquivos, escrever_arquivo);
+  o["arquivos"] = json::escrever_lista(r.arquivos, escrever_arquivo);
   o["lancamentos"] = r.lancamentos;
   o["de"] = escrever_dia(r.de);
   o["ate"] = escrever_dia(r.ate);
-  o["novas"] = lista_json(r.novas, escrever_encontrada);
-  o["parcelados"] = lista_json(r.parcelados, escrever_parcelado);
+  o["novas"] = json::escrever_lista(r.novas, escrever_encontrada);
+  o["parcelados"] = json::escrever_lista(r.parcelados, escrever_parcelado);
   o["atualizadas"] = r.atualizadas;
-  o["aumentos"] = lista_json(r.aumentos, [](const LinhaAumento& l) {
+  o["aumentos"] = json::escrever_lista(r.aumentos, [](const LinhaAumento& l) {
     return ordered_json::array({l.nome, l.de, l.para, l.moeda});
   });
-  o["apos_cancelamento"] = lista_json(r.apos_cancelamento, [](const LinhaAposCancelamento& l) {
+  o["apos_cancelamento"] = json::escrever_lista(r.apos_cancelamento, [](const LinhaAposCancelamento& l) {
     return ordered_json::array({l.nome, l.quantidade});
   });
   o["painel"] = escrever_painel(r.painel);

@@ -206,4 +206,13 @@ enum class Layout : uint8_t { compacto, indentado };
 // non-ASCII text unescaped and invalid UTF-8 replaced by U+FFFD.
 std::string texto_json(const nlohmann::ordered_json& valor, Layout layout);
 
+// The JSON array of `itens` in their order, each one as `escrever` writes it.
+template <class Itens, class Escritor>
+auto escrever_lista(const Itens& itens, Escritor escrever) {
+  using Json = std::invoke_result_t<Escritor&, const typename Itens::value_type&>;
+  Json lista = Json::array();
+  for (const auto& item : itens) lista.push_back(escrever(item));
+  return lista;
+}
+
 }  // namespace assinaturas::json

@@ -17,38 +17,24 @@ using nlohmann::ordered_json;
 namespace {
 
 ordered_json escrever_total(const TotalMoeda& total) {
-  ordered_json categorias = ordered_json::array();
-  for (const auto& [categoria, valor] : total.categorias)
-    categorias.push_back(ordered_json::array({escrever_categoria(categoria), valor}));
   ordered_json linha = ordered_json::object();
   linha["moeda"] = total.moeda;
   linha["por_mes"] = total.por_mes;
   linha["por_ano"] = total.por_ano;
-  linha["categorias"] = std::move(categorias);
+  linha["categorias"] = json::escrever_lista(total.categorias, [](const std::pair<Categoria, Centavos>& c) {
+    return ordered_json::array({escrever_categoria(c.first), c.second});
+  });
   linha["economia_por_mes"] = total.economia_por_mes;
   return linha;
 }
 
 ordered_json escrever_resumo(const Resumo& resumo) {
-  ordered_json totais = ordered_json::array();
-  for (const TotalMoeda& t : resumo.totais) totais.push_back(escrever_total(t));
   ordered_json objeto = ordered_json::object();
-  objeto["totais"] = std::move(totais);
+  objeto["totais"] = json::escrever_lista(resumo.totais, escrever_total);
   objeto["ativas"] = resumo.ativas;
   objeto["em_teste"] = resumo.em_teste;
   objeto["pausadas"] = resumo.pausadas;
   objeto["canceladas"] = resumo.canceladas;
-  return objeto;
-}
-
-ordered_json escrever_proxima(const ProximaCobranca& p) {
-  ordered_json objeto = ordered_json::object();
-  escrever_id(objeto, p.id);
-  objeto["nome"] = p.nome;
-  objeto["data"] = escrever_data(p.data);
-  objeto["valor"] = p.valor;
-  objeto["moeda"] = p.moeda;
-  objeto["fim_do_teste"] = p.fim_do_teste;
   return objeto;
 }
 
@@ -61,13 +47,6 @@ ordered_json escrever_aviso(const Aviso& aviso) {
   objeto["ids"] = aviso.ids;
   objeto["data"] = aviso.data ? escrever_data(*aviso.data) : ordered_json(nullptr);
   return objeto;
-}
-
-template <typename T, typename Escritor>
-ordered_json escrever_lista(const std::vector<T>& itens, Escritor escrever) {
-  ordered_json lista = ordered_json::array();
-  for (const T& item : itens) lista.push_back(escrever(item));
-  return lista;
 }
 
 }  // namespace
@@ -100,15 +79,16 @@ Painel montar_painel(const Carteira& carteira, Data hoje) {
 }
 
 void escrever_dicas(ordered_json& objeto, const std::vector<Dica>& dicas) {
-  objeto["dicas"] = escrever_lista(dicas, [](const Dica& d) { return ordered_json::array({d.chave, d.url, d.texto}); });
+  objeto["dicas"] =
+      json::escrever_lista(dicas, [](const Dica& d) { return ordered_json::array({d.chave, d.url, d.texto}); });
 }
 
 ordered_json escrever_painel(const Painel& painel) {
   ordered_json objeto = ordered_json::object();
-  objeto["assinaturas"] = escrever_lista(painel.assinaturas, escrever_assinatura);
+  objeto["assinaturas"] = json::escrever_lista(painel.assinaturas, escrever_assinatura);
   objeto["resumo"] = escrever_resumo(painel.resumo);
-  objeto["proximas"] = escrever_lista(painel.proximas, escrever_proxima);
-  objeto["alertas"] = escrever_lista(painel.alertas, escrever_aviso);
+  objeto["proximas"] = json::escrever_lista(painel.proximas, escrever_proxima_cobranca);
+  objeto["alertas"] = json::escrever_lista(painel.alertas, escrever_aviso);
   objeto["avisar_dias"] = painel.avisar_dias;
   objeto["ignoradas"] = painel.ignoradas;
   escrever_dicas(objeto, painel.dicas);

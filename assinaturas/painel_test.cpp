@@ -4,7 +4,6 @@
 
 #include "assinaturas/carteira_json.h"
 #include "assinaturas/documentos_teste.h"
-#include "assinaturas/mensagens.h"
 #include "assinaturas/servicos.h"
 
 using namespace assinaturas;
@@ -53,7 +52,9 @@ TEST(Painel, DicaDeTarifaBancariaSemPagina) {
   const std::vector<Dica> dicas = dicas_de_cancelamento(std::vector{de_servico(1, "anuidade")});
   ASSERT_EQ(dicas.size(), 1u);
   EXPECT_EQ(dicas[0].url, "");
-  EXPECT_EQ(dicas[0].texto, texto_dica("anuidade"));
+  EXPECT_EQ(dicas[0].texto,
+            "Ligue para o banco ou use o app e peça isenção da anuidade ou a troca por um cartão sem anuidade. "
+            "Muitos bancos dão desconto a quem pede.");
 }
 
 TEST(Painel, MostraAListaComoRecebida) {

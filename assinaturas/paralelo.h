@@ -11,7 +11,7 @@
 namespace assinaturas {
 
 // Below this many pieces per thread, starting a thread costs more than it saves.
-constexpr std::size_t PEDACOS_POR_LINHA = 4096;
+constexpr std::size_t PEDACOS_POR_LINHA = 1024;
 constexpr unsigned MAXIMO_DE_LINHAS = 8;
 
 // Runs tarefa(i) once for every i in 0 .. n-1, on up to MAXIMO_DE_LINHAS threads when n is large,

@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "assinaturas/documentos_teste.h"
-#include "assinaturas/mensagens.h"
 
 using namespace assinaturas;
 using teste::assinatura;
@@ -90,13 +89,19 @@ TEST(Planilha, LinhasEmPtBr) {
 
 TEST(Planilha, EmInglesSeparaComVirgulaEUsaPonto) {
   teste::IdiomaAtual en("en");
-  const std::string csv = planilha_csv(std::vector{assinatura(1, "Max", 4990, "2024-01-05")});
-  const std::string linha = "Max," + celula_csv(nome_categoria(Categoria::outros)) + ",BRL,49.90," +
-                            celula_csv(nome_periodo(Periodo::mensal)) + ",49.90,598.80,01/05/2024," +
-                            celula_csv(texto_situacao(Ativa{})) + ",,,,\r\n";
-  ASSERT_GE(csv.size(), linha.size());
-  EXPECT_EQ(csv.substr(csv.size() - linha.size()), linha);
-  EXPECT_EQ(csv.substr(BOM.size()).find(celula_csv(traduzir_atual("col-assinatura")) + ","), 0u);
+  EXPECT_EQ(planilha_csv(std::vector{assinatura(1, "Max", 4990, "2024-01-05")}),
+            std::string(BOM) +
+                "Subscription,Category,Currency,Amount,Period,Per month,Per year,Next charge,Status,Payment,"
+                "Owner,Cost center,Notes\r\n"
+                "Max,Other,BRL,49.90,per month,49.90,598.80,01/05/2024,Active,,,,\r\n");
+}
+
+TEST(Planilha, ValoresNoLimiteSaturamEmVezDeVirarNegativos) {
+  Assinatura semanal = assinatura(1, "X", std::numeric_limits<Centavos>::max(), "2024-01-05");
+  semanal.periodo = Periodo::semanal;
+  const std::string maximo = "92233720368547758,07";
+  EXPECT_NE(planilha_csv(std::vector{semanal}).find(";" + maximo + ";por semana;" + maximo + ";" + maximo + ";"),
+            std::string::npos);
 }
 
 TEST(Planilha, DatasNoFormatoDoIdioma) {

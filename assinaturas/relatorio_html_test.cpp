@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "assinaturas/documentos_teste.h"
 #include "assinaturas/produto.h"
 
@@ -13,6 +15,21 @@ namespace {
 
 const Data HOJE = dia("2024-03-05");
 const DadosDoRelatorio SEM_CABECALHO{"0.1.1", std::nullopt, std::nullopt};
+
+// The style sheet every report carries, as printing and right-to-left pages need it.
+constexpr std::string_view ESTILO =
+    "body{font:14px/1.5 'Segoe UI',system-ui,sans-serif;color:#111118;margin:32px auto;max-width:960px;padding:0 20px}"
+    "h1{font-size:22px;margin:0}h2{font-size:16px;margin:28px 0 8px}.muted{color:#646676}"
+    ".cab{display:flex;justify-content:space-between;gap:16px;border-bottom:2px solid #047857;padding-bottom:12px}"
+    ".tot{display:flex;gap:12px;flex-wrap:wrap;margin-top:16px}"
+    ".tot div{border:1px solid #e5e5eb;border-radius:10px;padding:10px 14px;min-width:150px}"
+    ".tot b{display:block;font-size:20px}table{width:100%;border-collapse:collapse;font-size:13px}"
+    "th,td{text-align:left;padding:7px 8px;border-bottom:1px solid #e5e5eb;vertical-align:top}"
+    "th{background:#f3f3f6;font-weight:600}"
+    "td.n,th.n{text-align:right;font-variant-numeric:tabular-nums;white-space:nowrap}"
+    ".foot{margin-top:28px;font-size:12px}@media print{body{margin:0}.noprint{display:none}}"
+    "[dir=rtl] th,[dir=rtl] td{text-align:right}[dir=rtl] td.n,[dir=rtl] th.n{text-align:left}"
+    "[dir=rtl] .fim{text-align:left!important}";
 
 // The page after its fixed head and style sheet.
 std::string corpo(const std::string& pagina) {
@@ -34,10 +51,11 @@ TEST(RelatorioHtml, EscapaOsCincoCaracteres) {
 
 TEST(RelatorioHtml, ListaVaziaComEmpresaEAutor) {
   const std::string pagina = relatorio_html({}, HOJE, DadosDoRelatorio{"0.1.1", "  ACME  ", " Ana "});
-  EXPECT_EQ(pagina.find("<!doctype html><html lang=\"pt-BR\" dir=\"ltr\"><head><meta charset=\"utf-8\"><meta "
-                        "name=\"viewport\" content=\"width=device-width, initial-scale=1\"><title>Assinaturas · "
-                        "Lumora Subscriptions</title><style>body{font:14px/1.5 'Segoe UI',"),
-            0u);
+  EXPECT_EQ(pagina.substr(0, pagina.find("</style>")),
+            "<!doctype html><html lang=\"pt-BR\" dir=\"ltr\"><head><meta charset=\"utf-8\"><meta "
+            "name=\"viewport\" content=\"width=device-width, initial-scale=1\"><title>Assinaturas · "
+            "Lumora Subscriptions</title><style>" +
+                std::string(ESTILO));
   EXPECT_EQ(corpo(pagina),
             "</style></head><body><div class=\"cab\"><div><h1>Assinaturas</h1><div>ACME</div><div "
             "class=\"muted\">Relatório de 05/03/2024 · feito por Ana</div></div><div class=\"muted fim\" "
@@ -138,6 +156,17 @@ TEST(RelatorioHtml, TotaisTabelasEProximos30Dias) {
                         "33,90</td></tr>"),
             std::string::npos);
   EXPECT_EQ(pagina.find("Responsável"), std::string::npos);
+}
+
+TEST(RelatorioHtml, ValoresNoLimiteSaturamEmVezDeVirarNegativos) {
+  const Assinatura a = assinatura(1, "X", std::numeric_limits<Centavos>::max(), "2024-04-30");
+  const std::string pagina = relatorio_html(std::vector{a, a}, HOJE, SEM_CABECALHO);
+  const std::string maximo = "R$ 92.233.720.368.547.758,07";
+  EXPECT_NE(pagina.find("<tr><td>Outros</td><td class=\"n\">" + maximo + "</td><td class=\"n\">" + maximo +
+                        "</td></tr>"),
+            std::string::npos);
+  EXPECT_NE(pagina.find("<span class=\"muted\">Por ano</span><b>" + maximo + "</b>"), std::string::npos);
+  EXPECT_EQ(pagina.find("-R$"), std::string::npos);
 }
 
 TEST(RelatorioHtml, ColunasDeResponsavelQuandoAlgumaTem) {

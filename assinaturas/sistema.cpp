@@ -97,24 +97,6 @@ std::optional<std::string> variavel_de_ambiente(const char* nome) {
   return std::string(valor);
 }
 
-std::expected<std::string, int> ler_arquivo(const std::filesystem::path& caminho) {
-  Descritor d(::open(caminho.c_str(), O_RDONLY | O_CLOEXEC));
-  if (d.fd() < 0) return std::unexpected(errno);
-  std::string conteudo;
-  struct stat info {};
-  if (::fstat(d.fd(), &info) == 0 && info.st_size > 0) conteudo.reserve(static_cast<std::size_t>(info.st_size));
-  char bloco[65536];
-  for (;;) {
-    ssize_t n = ::read(d.fd(), bloco, sizeof bloco);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return std::unexpected(errno);
-    }
-    if (n == 0) return conteudo;
-    conteudo.append(bloco, static_cast<std::size_t>(n));
-  }
-}
-
 void preferir_paginas_grandes(void* inicio, std::size_t tamanho) {
   constexpr uintptr_t PAGINA = 2 << 20;
   const uintptr_t de = (reinterpret_cast<uintptr_t>(inicio) + PAGINA - 1) & ~(PAGINA - 1);
@@ -125,7 +107,7 @@ void preferir_paginas_grandes(void* inicio, std::size_t tamanho) {
 std::expected<std::string, ErroLeitura> ler_arquivo_limitado(const std::filesystem::path& caminho,
                                                              std::size_t limite) {
   auto grande_demais = [] { return std::unexpected(ErroLeitura{true, {}}); };
-  auto falha = [](int codigo) { return std::unexpected(ErroLeitura{false, texto_erro_so(codigo)}); };
+  auto falha = [](int codigo) { return std::unexpected(ErroLeitura{false, texto_erro_so(codigo), codigo}); };
   auto recusar_tipo = [&](mode_t modo) { return falha(S_ISDIR(modo) ? EISDIR : EINVAL); };
 
   // The system reads a path only up to a NUL: such a path would name another file.

@@ -23,16 +23,16 @@ std::string texto_erro_so(int codigo);
 // The value of an environment variable, or nothing when it is not set.
 std::optional<std::string> variavel_de_ambiente(const char* nome);
 
-// Reads the whole file. The error is the operating system's code (ENOENT when there is no file),
-// so that callers can tell a missing file from one that cannot be read.
-std::expected<std::string, int> ler_arquivo(const std::filesystem::path& caminho);
-
 // Why a bounded read gave no content: the file holds more than the limit (whatever its metadata
-// said), or the operating system's error text.
+// said), or the operating system's error text with its code (ENOENT when there is no file, so that
+// callers can tell a missing file from one that cannot be read; 0 when the file is too large).
 struct ErroLeitura {
   bool grande_demais = false;
   std::string texto;
+  int codigo = 0;
 };
+// A limit no file reaches: as much as one string can hold.
+inline constexpr std::size_t SEM_LIMITE = PTRDIFF_MAX;
 // Reads a whole regular file of at most `limite` bytes: a file whose metadata is over the limit is
 // not opened, and at most limite + 1 bytes are ever read. A folder, a FIFO or a device is refused
 // without reading (a FIFO would block for ever), and so is a path holding a NUL.
