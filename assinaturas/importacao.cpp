@@ -241,7 +241,7 @@ std::expected<std::string, std::string> responder_importacao(Estado& estado,
   try {
     sem_memoria = texto_da_falha("out of memory");
   } catch (...) {
-    return std::unexpected(std::string("\"sem memória\""));  // short enough to need no allocation
+    return std::unexpected(std::string("\"out of memory\""));  // short enough to need no allocation
   }
   try {
     auto resultado = importar_extratos(estado, caminhos, moeda, hoje);
