@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <system_error>
 #include <thread>
 
 extern char** environ;
@@ -186,11 +187,16 @@ std::expected<void, std::string> iniciar_sem_esperar(const std::vector<std::stri
   posix_spawn_file_actions_destroy(&acoes);
   if (erro != 0) return falha_do_sistema(erro);
 
-  std::thread([pid] {
-    int estado = 0;
-    while (::waitpid(pid, &estado, 0) < 0 && errno == EINTR) {
-    }
-  }).detach();
+  // The program has started: that is the result, whatever happens to the reaper. Without a
+  // thread to reap it, the ended child stays a zombie until this process ends, which is harmless.
+  try {
+    std::thread([pid] {
+      int estado = 0;
+      while (::waitpid(pid, &estado, 0) < 0 && errno == EINTR) {
+      }
+    }).detach();
+  } catch (const std::system_error&) {
+  }
   return {};
 }
 
