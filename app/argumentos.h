@@ -19,6 +19,15 @@ namespace lumora {
 template <class T>
 using Lido = std::expected<T, std::string>;
 
+// The refusal of the first argument, in the command's order, that could not be read; nothing when
+// every one was read. Readers only read, so reading the later ones too changes nothing.
+template <class... T>
+std::optional<std::string> primeira_recusa(const Lido<T>&... lidos) {
+  std::optional<std::string> recusa;
+  (void)((!lidos && (recusa = lidos.error(), true)) || ...);
+  return recusa;
+}
+
 class LeitorDeArgumentos {
  public:
   LeitorDeArgumentos(const assinaturas::json::Valor& argumentos, std::string_view comando)

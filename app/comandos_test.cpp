@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+
 #include "app/motorista_teste.h"
+#include "app/plataforma/trava_entre_processos.h"
 #include "assinaturas/data.h"
 #include "assinaturas/mensagens.h"
 
@@ -87,6 +90,10 @@ TEST_F(Comandos, ArgumentoRuimRecusadoSemLerNemGravarNada) {
        "assinatura", "salvar", "invalid type: null, expected a string"},
       {R"({"c":"importar","a":{"caminhos":[1],"moeda":"BRL","hoje":""}})", "caminhos", "importar", ""},
       {R"({"c":"importar","a":{"caminhos":[],"hoje":""}})", "moeda", "importar", "missing field `moeda`"},
+      // Several bad: the first in the command's own order of arguments is named, whatever the object's order.
+      {R"({"c":"carta","a":{"hoje":5,"dados":5,"id":-1}})", "id", "carta", "invalid value: integer `-1`, expected u64"},
+      {R"({"c":"importar","a":{"hoje":5,"moeda":5,"caminhos":[]}})", "moeda", "importar",
+       "invalid type: integer `5`, expected a string"},
   };
   std::vector<std::string> linhas;
   for (const Caso& c : casos) linhas.push_back(c.linha);
@@ -332,9 +339,6 @@ TEST_F(Comandos, CartaDaAssinaturaOuErroNoIdiomaAtual) {
   EXPECT_EQ(r[1]["e"], assinaturas::traduzir("pt-BR", "erro-nao-achada"));
 }
 
-}  // namespace
-
-namespace {
 
 TEST_F(Comandos, ImportarEGuardarEncontradas) {
   const auto extrato = raiz() / "extratos" / "conta.csv";
@@ -384,13 +388,6 @@ TEST_F(Comandos, ImportarEGuardarEncontradas) {
   EXPECT_EQ(salva["ignoradas"], json::array({chave_ignorada}));
 }
 
-}  // namespace
-
-#include <future>
-
-#include "app/plataforma/trava_entre_processos.h"
-
-namespace {
 
 // Another running copy holds the list: the change waits for it instead of interleaving.
 TEST_F(Comandos, MudancaEsperaOutraCopiaQueSeguraALista) {
@@ -407,9 +404,6 @@ TEST_F(Comandos, MudancaEsperaOutraCopiaQueSeguraALista) {
   EXPECT_TRUE(std::filesystem::exists(carteira()));
 }
 
-}  // namespace
-
-namespace {
 
 TEST_F(Comandos, CanceladaHojeQuandoEmNaoEData) {
   chamar(salvar(netflix()));

@@ -16,18 +16,15 @@ namespace lumora {
 namespace {
 
 Resposta falha_do_trabalho(const char* motivo) {
-  return resposta_erro_comando(
-      assinaturas::erro_comando::Disco{std::string("the import job failed: ") + motivo});
+  return resposta_erro_comando(assinaturas::falha_da_importacao(motivo));
 }
 
 Resposta importar(assinaturas::Estado& estado, const assinaturas::json::Valor& argumentos) {
   const LeitorDeArgumentos a(argumentos, "importar");
   auto caminhos = a.textos("caminhos");
-  if (!caminhos) return resposta_erro_texto(caminhos.error());
   auto moeda = a.texto("moeda");
-  if (!moeda) return resposta_erro_texto(moeda.error());
   auto hoje = a.texto("hoje");
-  if (!hoje) return resposta_erro_texto(hoje.error());
+  if (auto recusa = primeira_recusa(caminhos, moeda, hoje)) return resposta_erro_texto(*recusa);
 
   // The other running copies first; the job then takes the list lock itself and turns any
   // failure of its own into a disco error.
@@ -37,7 +34,8 @@ Resposta importar(assinaturas::Estado& estado, const assinaturas::json::Valor& a
   return resposta_ok(std::move(*resposta));
 }
 
-void responder(CanalDeResposta& canal, assinaturas::Estado& estado, const assinaturas::json::Valor& argumentos) noexcept {
+void responder(CanalDeResposta& canal, assinaturas::Estado& estado,
+               const assinaturas::json::Valor& argumentos) noexcept {
   try {
     canal.responder(importar(estado, argumentos));
   } catch (const std::exception& e) {

@@ -78,8 +78,14 @@ class Partida : public teste::Motorista {
     return teste::executar(argumentos, ambiente, "", raiz());
   }
 
-  // Only the list file in the data folder, byte for byte and with its time as written.
-  void esperar_intocada(const std::string& bytes, std::filesystem::file_time_type hora) {
+  // A start with --avisos that ends without a window and leaves the list file alone: byte for
+  // byte, with its time as written, and nothing beside it in the data folder.
+  void partir_sem_janela_nem_gravar() {
+    const std::string bytes = teste::ler(carteira());
+    const auto hora = std::filesystem::last_write_time(carteira());
+    auto e = partir({"--avisos"});
+    EXPECT_EQ(e.codigo, 0);
+    EXPECT_EQ(e.saida, "");
     EXPECT_EQ(teste::ler(carteira()), bytes);
     EXPECT_EQ(std::filesystem::last_write_time(carteira()), hora);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dados()), {}), 1);
@@ -106,22 +112,12 @@ TEST_F(Partida, AvisosSemListaTerminaSemCriarNada) {
 
 TEST_F(Partida, AvisosJaDadosHojeTerminaSemTocarNaLista) {
   gravar_lista(json::array({assinatura(1, "netflix", 1)}), HOJE);
-  const std::string bytes = teste::ler(carteira());
-  const auto hora = std::filesystem::last_write_time(carteira());
-  auto e = partir({"--avisos"});
-  EXPECT_EQ(e.codigo, 0);
-  EXPECT_EQ(e.saida, "");
-  esperar_intocada(bytes, hora);
+  partir_sem_janela_nem_gravar();
 }
 
 TEST_F(Partida, SoAvisosDeSobreposicaoNaoAbremAJanela) {
   gravar_lista(json::array({assinatura(1, "netflix", 20), assinatura(2, "netflix", 20), assinatura(3, "disney", 20)}));
-  const std::string bytes = teste::ler(carteira());
-  const auto hora = std::filesystem::last_write_time(carteira());
-  auto e = partir({"--avisos"});
-  EXPECT_EQ(e.codigo, 0);
-  EXPECT_EQ(e.saida, "");
-  esperar_intocada(bytes, hora);
+  partir_sem_janela_nem_gravar();
 }
 
 TEST_F(Partida, AvisoDeCobrancaGuardaHojeESegue) {
@@ -134,6 +130,17 @@ TEST_F(Partida, AvisoDeCobrancaGuardaHojeESegue) {
   // The same day again: no window.
   e = partir({"--avisos"});
   EXPECT_EQ(e.saida, "");
+}
+
+TEST_F(Partida, AvisoQueNaoSeGravaAbreAJanelaMesmoAssim) {
+  gravar_lista(json::array({assinatura(1, "netflix", 1)}));
+  std::filesystem::create_directory(dados() / "carteira.json.tmp");  // the save cannot write its temporary file
+  for (int vez = 0; vez < 2; ++vez) {
+    auto e = partir({"--avisos"});
+    EXPECT_EQ(e.codigo, 0);
+    EXPECT_EQ(e.saida, JANELA_DE_AVISOS) << vez;  // not stored, so the window opens again that day
+  }
+  EXPECT_EQ(json::parse(teste::ler(carteira()))["ultimo_aviso"], nullptr);
 }
 
 TEST_F(Partida, PassoDoAvisoEsperaOutraCopiaQueSeguraALista) {

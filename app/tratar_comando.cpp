@@ -44,7 +44,7 @@ using Comando = Resposta (*)(Compartilhado&, const LeitorDeArgumentos&);
 
 Resposta cmd_ver(Compartilhado& c, const LeitorDeArgumentos& a) {
   auto hoje = a.texto("hoje");
-  if (!hoje) return resposta_erro_texto(hoje.error());
+  if (auto recusa = primeira_recusa(hoje)) return resposta_erro_texto(*recusa);
   return resposta_ok(assinaturas::painel_em_texto(ver(c.estado, *hoje)));
 }
 
@@ -52,15 +52,11 @@ Resposta cmd_sobre(Compartilhado& c, const LeitorDeArgumentos&) { return respost
 
 Resposta cmd_carta(Compartilhado&, const LeitorDeArgumentos& a) {
   auto id = a.u64("id");
-  if (!id) return resposta_erro_texto(id.error());
   auto tipo = a.tipo_carta("tipo");
-  if (!tipo) return resposta_erro_texto(tipo.error());
   auto idioma = a.idioma("idioma");
-  if (!idioma) return resposta_erro_texto(idioma.error());
   auto dados = a.dados("dados");
-  if (!dados) return resposta_erro_texto(dados.error());
   auto hoje = a.texto("hoje");
-  if (!hoje) return resposta_erro_texto(hoje.error());
+  if (auto recusa = primeira_recusa(id, tipo, idioma, dados, hoje)) return resposta_erro_texto(*recusa);
   auto resposta = assinaturas::responder_carta(assinaturas::carta(*id, *tipo, *idioma, *dados, *hoje));
   if (!resposta) return resposta_erro_texto(resposta.error());
   return resposta_ok(std::move(*resposta));
@@ -68,43 +64,40 @@ Resposta cmd_carta(Compartilhado&, const LeitorDeArgumentos& a) {
 
 Resposta cmd_salvar(Compartilhado& c, const LeitorDeArgumentos& a) {
   auto assinatura = a.assinatura("assinatura");
-  if (!assinatura) return resposta_erro_texto(assinatura.error());
   auto hoje = a.texto("hoje");
-  if (!hoje) return resposta_erro_texto(hoje.error());
+  if (auto recusa = primeira_recusa(assinatura, hoje)) return resposta_erro_texto(*recusa);
   return resposta_de_lista(salvar(c.estado, std::move(*assinatura), *hoje));
 }
 
 Resposta cmd_remover(Compartilhado& c, const LeitorDeArgumentos& a) {
   auto id = a.u64("id");
-  if (!id) return resposta_erro_texto(id.error());
   auto hoje = a.texto("hoje");
-  if (!hoje) return resposta_erro_texto(hoje.error());
+  if (auto recusa = primeira_recusa(id, hoje)) return resposta_erro_texto(*recusa);
   return resposta_de_lista(remover(c.estado, *id, *hoje));
 }
 
 Resposta cmd_abrir_link(Compartilhado&, const LeitorDeArgumentos& a) {
   auto url = a.texto("url");
-  if (!url) return resposta_erro_texto(url.error());
+  if (auto recusa = primeira_recusa(url)) return resposta_erro_texto(*recusa);
   return resposta_nula(abrir_link(*url));
 }
 
 Resposta cmd_avisar_dias(Compartilhado& c, const LeitorDeArgumentos& a) {
   auto dias = a.u32("dias");
-  if (!dias) return resposta_erro_texto(dias.error());
   auto hoje = a.texto("hoje");
-  if (!hoje) return resposta_erro_texto(hoje.error());
+  if (auto recusa = primeira_recusa(dias, hoje)) return resposta_erro_texto(*recusa);
   return resposta_de_lista(avisar_dias(c.estado, *dias, *hoje));
 }
 
 Resposta cmd_gerar_planilha(Compartilhado&, const LeitorDeArgumentos& a) {
   auto hoje = a.texto("hoje");
-  if (!hoje) return resposta_erro_texto(hoje.error());
+  if (auto recusa = primeira_recusa(hoje)) return resposta_erro_texto(*recusa);
   return resposta_de_texto(gerar_planilha(*hoje));
 }
 
 Resposta cmd_aviso_ao_ligar(Compartilhado& c, const LeitorDeArgumentos& a) {
   auto ligar = a.booleano("ligar");
-  if (!ligar) return resposta_erro_texto(ligar.error());
+  if (auto recusa = primeira_recusa(ligar)) return resposta_erro_texto(*recusa);
   auto existe = aviso_ao_ligar(*ligar, c.programa);
   if (!existe) return resposta_erro_texto(existe.error());
   return resposta_json(*existe);
@@ -112,27 +105,23 @@ Resposta cmd_aviso_ao_ligar(Compartilhado& c, const LeitorDeArgumentos& a) {
 
 Resposta cmd_definir_idioma(Compartilhado&, const LeitorDeArgumentos& a) {
   auto codigo = a.texto("codigo");
-  if (!codigo) return resposta_erro_texto(codigo.error());
+  if (auto recusa = primeira_recusa(codigo)) return resposta_erro_texto(*recusa);
   return resposta_json(std::string(definir_idioma(*codigo)));
 }
 
 Resposta cmd_gerar_relatorio(Compartilhado&, const LeitorDeArgumentos& a) {
   auto empresa = a.texto_opcional("empresa");
-  if (!empresa) return resposta_erro_texto(empresa.error());
   auto feito_por = a.texto_opcional("feitoPor");
-  if (!feito_por) return resposta_erro_texto(feito_por.error());
   auto hoje = a.texto("hoje");
-  if (!hoje) return resposta_erro_texto(hoje.error());
+  if (auto recusa = primeira_recusa(empresa, feito_por, hoje)) return resposta_erro_texto(*recusa);
   return resposta_de_texto(assinaturas::gerar_relatorio(*empresa, *feito_por, *hoje));
 }
 
 Resposta cmd_marcar_cancelada(Compartilhado& c, const LeitorDeArgumentos& a) {
   auto id = a.u64("id");
-  if (!id) return resposta_erro_texto(id.error());
   auto em = a.texto("em");
-  if (!em) return resposta_erro_texto(em.error());
   auto hoje = a.texto("hoje");
-  if (!hoje) return resposta_erro_texto(hoje.error());
+  if (auto recusa = primeira_recusa(id, em, hoje)) return resposta_erro_texto(*recusa);
   return resposta_de_lista(marcar_cancelada(c.estado, *id, *em, *hoje));
 }
 
@@ -140,11 +129,9 @@ Resposta cmd_abrir_relatorios(Compartilhado&, const LeitorDeArgumentos&) { retur
 
 Resposta cmd_guardar_encontradas(Compartilhado& c, const LeitorDeArgumentos& a) {
   auto ids = a.textos("ids");
-  if (!ids) return resposta_erro_texto(ids.error());
   auto ignorar = a.textos("ignorar");
-  if (!ignorar) return resposta_erro_texto(ignorar.error());
   auto hoje = a.texto("hoje");
-  if (!hoje) return resposta_erro_texto(hoje.error());
+  if (auto recusa = primeira_recusa(ids, ignorar, hoje)) return resposta_erro_texto(*recusa);
   return resposta_de_lista(guardar_encontradas(c.estado, *ids, *ignorar, *hoje));
 }
 

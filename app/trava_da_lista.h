@@ -2,7 +2,6 @@
 // The locks of a command that changes the list: first the lock that other running copies of the
 // program share, then the list lock of this process. Every holder takes them in this order.
 
-
 #include "app/plataforma/trava_entre_processos.h"
 #include "assinaturas/arquivo_carteira.h"
 #include "assinaturas/estado.h"

@@ -175,6 +175,9 @@ TEST(LeituraDoArquivo, RecusaOQueNaoEhArquivoComum) {
       {"/dev/zero", sistema::texto_erro_so(EINVAL)},  // would never end
       {pasta / "", sistema::texto_erro_so(EISDIR)},
       {pasta / "nao-existe.ofx", sistema::texto_erro_so(ENOENT)},
+      // The system would see only the text before the NUL: another file than the one named.
+      {pasta.escrever("a.csv", "Data;Descricao;Valor\n05/01/2024;NETFLIX;-39,90\n").string() + std::string("\0.pdf", 5),
+       sistema::texto_erro_so(EINVAL)},
   };
   for (const auto& [caminho, texto] : casos)
     EXPECT_EQ(erro_de(ler_arquivo_extrato(caminho)), ErroExtrato{erro_extrato::Ilegivel{texto}}) << caminho;

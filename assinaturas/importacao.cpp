@@ -17,6 +17,7 @@
 #include "assinaturas/deteccao.h"
 #include "assinaturas/json.h"
 #include "assinaturas/mensagens.h"
+#include "assinaturas/relatorios.h"
 #include "assinaturas/unicode.h"
 
 namespace assinaturas {
@@ -29,11 +30,6 @@ using PorMoeda = std::map<std::string, std::vector<Lancamento>>;
 std::string moeda_padrao(std::string_view moeda) {
   if (moeda.size() == 3) return unicode::maiusculas(moeda);
   return "BRL";
-}
-
-Data dia_da_importacao(std::string_view hoje) {
-  if (auto dia = interpretar_data(hoje, OrdemData::AnoMesDia)) return *dia;
-  return dia_de_hoje();
 }
 
 std::string mensagem_de_recusa(const ErroExtrato& erro) {
@@ -168,24 +164,24 @@ ordered_json escrever_arquivo(const ArquivoLido& a) {
   return o;
 }
 
-constexpr std::string_view PREFIXO_DA_FALHA = "import job failed: ";
-
 std::string texto_do_erro(const ErroComando& erro) {
   return json::texto_json(escrever_erro(erro), json::Layout::compacto);
 }
 
-std::string texto_da_falha(std::string_view motivo) {
-  return texto_do_erro(erro_comando::Disco{std::string(PREFIXO_DA_FALHA) + std::string(motivo)});
-}
+std::string texto_da_falha(std::string_view motivo) { return texto_do_erro(falha_da_importacao(motivo)); }
 
 }  // namespace
+
+ErroComando falha_da_importacao(std::string_view motivo) {
+  return erro_comando::Disco{"import job failed: " + std::string(motivo)};
+}
 
 std::expected<ResultadoImportacao, ErroComando> importar_extratos(Estado& estado,
                                                                   const std::vector<std::string>& caminhos,
                                                                   std::string_view moeda,
                                                                   std::string_view hoje) {
   auto posse_da_lista = estado.trava_lista.tomar();
-  const Data dia = dia_da_importacao(hoje);
+  const Data dia = dia_do_pedido(hoje);
   const std::string padrao = moeda_padrao(moeda);
 
   ResultadoImportacao resultado;
@@ -245,7 +241,7 @@ std::expected<std::string, std::string> responder_importacao(Estado& estado,
   try {
     sem_memoria = texto_da_falha("out of memory");
   } catch (...) {
-    return std::unexpected(std::string("\"sem memória\""));  // short enough to need no allocation
+    return std::unexpected(std::string("\"out of memory\""));  // short enough to need no allocation
   }
   try {
     auto resultado = importar_extratos(estado, caminhos, moeda, hoje);

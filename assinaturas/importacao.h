@@ -76,6 +76,10 @@ std::expected<ResultadoImportacao, ErroComando> importar_extratos(Estado& estado
 // The compact JSON text of the reply, every member always written, in field order.
 std::string escrever_resultado(const ResultadoImportacao& resultado);
 
+// The error of an import job that did not run to its end (an exception, exhausted memory, a worker
+// that could not be started): ErroComando disco whose text names the cause.
+ErroComando falha_da_importacao(std::string_view motivo);
+
 // The body of the command `importar`, for a worker thread: runs importar_extratos and gives the
 // reply's JSON text, or the error's JSON text (escrever_erro of an ErroComando disco). Any failure
 // of the job (an exception, exhausted memory) becomes a disco error naming it; the list lock is

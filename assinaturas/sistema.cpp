@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <system_error>
 #include <thread>
 
 extern char** environ;
@@ -110,6 +111,8 @@ std::expected<std::string, ErroLeitura> ler_arquivo_limitado(const std::filesyst
   auto falha = [](int codigo) { return std::unexpected(ErroLeitura{false, texto_erro_so(codigo), codigo}); };
   auto recusar_tipo = [&](mode_t modo) { return falha(S_ISDIR(modo) ? EISDIR : EINVAL); };
 
+  // The system reads a path only up to a NUL: such a path would name another file.
+  if (caminho.native().find('\0') != std::string::npos) return falha(EINVAL);
   struct stat info {};
   if (::stat(caminho.c_str(), &info) == 0) {
     if (static_cast<uintmax_t>(info.st_size) > limite) return grande_demais();
@@ -184,11 +187,16 @@ std::expected<void, std::string> iniciar_sem_esperar(const std::vector<std::stri
   posix_spawn_file_actions_destroy(&acoes);
   if (erro != 0) return falha_do_sistema(erro);
 
-  std::thread([pid] {
-    int estado = 0;
-    while (::waitpid(pid, &estado, 0) < 0 && errno == EINTR) {
-    }
-  }).detach();
+  // The program has started: that is the result, whatever happens to the reaper. Without a
+  // thread to reap it, the ended child stays a zombie until this process ends, which is harmless.
+  try {
+    std::thread([pid] {
+      int estado = 0;
+      while (::waitpid(pid, &estado, 0) < 0 && errno == EINTR) {
+      }
+    }).detach();
+  } catch (const std::system_error&) {
+  }
   return {};
 }
 

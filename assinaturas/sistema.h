@@ -35,7 +35,7 @@ struct ErroLeitura {
 inline constexpr std::size_t SEM_LIMITE = PTRDIFF_MAX;
 // Reads a whole regular file of at most `limite` bytes: a file whose metadata is over the limit is
 // not opened, and at most limite + 1 bytes are ever read. A folder, a FIFO or a device is refused
-// without reading (a FIFO would block for ever).
+// without reading (a FIFO would block for ever), and so is a path holding a NUL.
 std::expected<std::string, ErroLeitura> ler_arquivo_limitado(const std::filesystem::path& caminho,
                                                              std::size_t limite);
 
