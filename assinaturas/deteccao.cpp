@@ -72,11 +72,8 @@ struct LeituraDaDescricao {
   bool assinatura = false;
 };
 
-// Where the lines of one description go: a merchant group, or NENHUMA, with what the group needs
-// of the description. Kept apart from the readings, and
-// small, because every line looks its description up here.
+// What a merchant group needs of one of its descriptions.
 struct Destino {
-  uint32_t grupo = NENHUMA;
   uint32_t inicio = 0, tamanho = 0;  // the description without the white space around it
   bool assinatura = false;
   std::optional<MarcaDeParcela> parcela;
@@ -184,24 +181,26 @@ Separacao separar(const std::vector<Lancamento>& lancamentos) {
   });
   Separacao s;
   Agrupamento grupos;
-  std::vector<Destino>& destinos = s.destinos;
-  destinos.resize(leituras.size());
+  // The merchant group of each description, or NENHUMA: kept apart and small, because every line
+  // looks its description up here.
+  std::vector<uint32_t> grupo_de(leituras.size(), NENHUMA);
+  s.destinos.resize(leituras.size());
   for (std::size_t k = 0; k < leituras.size(); ++k) {
     const LeituraDaDescricao& leitura = leituras[k];
     if (!descricoes.usadas[k] || leitura.nao_assinatura || leitura.anunciada) continue;
+    grupo_de[k] = static_cast<uint32_t>(grupos.grupo_do_nome(leitura.nome));
     const std::string_view descricao = descricoes.distintas[k], aparada = unicode::aparar(descricao);
-    destinos[k] = {static_cast<uint32_t>(grupos.grupo_do_nome(leitura.nome)),
-                   static_cast<uint32_t>(aparada.data() - descricao.data()), static_cast<uint32_t>(aparada.size()),
-                   leitura.assinatura, leitura.parcela};
+    s.destinos[k] = {static_cast<uint32_t>(aparada.data() - descricao.data()), static_cast<uint32_t>(aparada.size()),
+                     leitura.assinatura, leitura.parcela};
   }
 
   s.debitos = descricoes.linhas.size();
   std::vector<std::size_t> por_grupo(grupos.tamanho(), 0);
   for (const Linha& linha : descricoes.linhas)
-    if (destinos[linha.descricao].grupo != NENHUMA) ++por_grupo[destinos[linha.descricao].grupo];
+    if (grupo_de[linha.descricao] != NENHUMA) ++por_grupo[grupo_de[linha.descricao]];
   for (std::size_t g = 0; g < por_grupo.size(); ++g) grupos[g].linhas.reserve(por_grupo[g]);
   for (const Linha& linha : descricoes.linhas) {
-    if (const uint32_t g = destinos[linha.descricao].grupo; g != NENHUMA) {
+    if (const uint32_t g = grupo_de[linha.descricao]; g != NENHUMA) {
       grupos[g].linhas.push_back(linha);
     } else if (const LeituraDaDescricao& leitura = leituras[linha.descricao]; leitura.anunciada) {
       const Lancamento& l = lancamentos[linha.posicao];
@@ -305,13 +304,14 @@ Deteccao detectar(std::vector<Lancamento> lancamentos, std::string_view moeda) {
   Separacao s = separar(lancamentos);
   d.debitos = s.debitos;
 
-  // Groups do not depend on one another: they are spread over a few threads, counted by their lines
-  // (a statement of one shop's many purchases has few groups, each of them large), and their
-  // results are then taken in key order.
-  std::size_t linhas_nos_grupos = 0;
-  for (const GrupoDeDebitos& g : s.grupos) linhas_nos_grupos += g.linhas.size();
+  // Groups do not depend on one another: they are spread over a few threads, a thread for every
+  // few thousand of their lines (a statement of one shop's many purchases has few groups, each of
+  // them large), and their results are then taken in key order.
+  constexpr std::size_t DEBITOS_POR_LINHA = 4096;
+  std::size_t debitos_nos_grupos = 0;
+  for (const GrupoDeDebitos& g : s.grupos) debitos_nos_grupos += g.linhas.size();
   const std::size_t grupos_por_linha =
-      s.grupos.size() * PEDACOS_POR_LINHA / std::max<std::size_t>(linhas_nos_grupos, 1);
+      s.grupos.size() * DEBITOS_POR_LINHA / std::max<std::size_t>(debitos_nos_grupos, 1);
   std::vector<ResultadoDoGrupo> resultados(s.grupos.size());
   em_paralelo(
       s.grupos.size(),

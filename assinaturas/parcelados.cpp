@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "assinaturas/carteira_json.h"
 #include "assinaturas/busca_ascii.h"
+#include "assinaturas/carteira_json.h"
 #include "assinaturas/comerciante.h"
 #include "assinaturas/palavras.h"
 #include "assinaturas/unicode.h"
