@@ -2,7 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <set>
+#include <tuple>
+
+#include "assinaturas/comerciante.h"
 #include "assinaturas/idioma.h"
+#include "assinaturas/series.h"
+#include "assinaturas/servicos.h"
+#include "assinaturas/unicode.h"
 
 using namespace assinaturas;
 
@@ -315,4 +324,151 @@ TEST_F(DeteccaoTest, LinhasForaDeOrdemDaoOMesmoResultado) {
   ASSERT_EQ(d.encontradas.size(), 1u);
   EXPECT_EQ(d.encontradas[0].aumento, (Aumento{1990, 2190, dia(2024, 4, 5)}));
   EXPECT_EQ(d.parcelados.size(), 1u);
+}
+
+namespace {
+
+// The detection as the rules state it, with no shortcut: every line walked in order through a set
+// of (amount, day, upper-cased description), read word by word, filed in an ordered map of groups;
+// each group sorted, cut and reported on its own.
+struct DebitoLiteral {
+  std::string descricao;
+  Centavos valor;
+  Data data;
+  std::optional<MarcaDeParcela> parcela;
+  bool assinatura;
+};
+
+bool nao_eh_assinatura_literal(std::string_view descricao) {
+  static const std::set<std::string, std::less<>> sozinhas = {
+      "FATURA", "SALDO",   "IOF",      "ESTORNO",  "SAQUE", "JUROS",    "MULTA",    "RENDIMENTO", "RENDIMENTOS",
+      "APLICACAO", "RESGATE", "SALARIO", "CDB", "POUPANCA", "ENCARGOS", "REFUND", "CASHBACK"};
+  std::set<std::string, std::less<>> palavras;
+  const std::string texto = normalizar_texto(descricao);
+  for (std::size_t i = 0; i < texto.size();) {
+    const std::size_t fim = std::min(texto.find(' ', i), texto.size());
+    palavras.insert(texto.substr(i, fim - i));
+    i = fim + 1;
+  }
+  for (const std::string& p : palavras)
+    if (sozinhas.contains(p)) return true;
+  return (palavras.contains("INVOICE") && palavras.contains("PAYMENT")) ||
+         (palavras.contains("TRANSFERENCIA") && palavras.contains("ENTRE"));
+}
+
+Deteccao detectar_literal(const std::vector<Lancamento>& lancamentos, const std::string& moeda) {
+  Deteccao d;
+  if (lancamentos.empty()) return d;
+  std::set<std::tuple<Centavos, Data, std::string>> vistas;
+  std::map<std::string, std::vector<DebitoLiteral>> grupos;
+  RegistroDeParcelas registro;
+  for (const Lancamento& l : lancamentos) {
+    d.de = std::min(d.de.value_or(l.data), l.data);
+    d.ate = std::max(d.ate.value_or(l.data), l.data);
+    ++d.lancamentos;
+    if (l.valor >= 0) continue;
+    if (!vistas.insert({l.valor, l.data, unicode::maiusculas(unicode::aparar(l.descricao))}).second) continue;
+    ++d.debitos;
+    if (nao_eh_assinatura_literal(l.descricao)) continue;
+    const std::string nome = nome_do_comerciante(l.descricao);
+    const Centavos valor = l.valor == INT64_MIN ? INT64_MAX : -l.valor;
+    if (const auto marca = parcela_anunciada(l.descricao)) {
+      registrar_parcela(registro, nome, marca->parcela, marca->total, valor, l.data);
+      continue;
+    }
+    const ServicoConhecido* servico = identificar_servico(nome);
+    grupos[servico ? std::string(servico->chave) : nome].push_back(
+        {std::string(unicode::aparar(l.descricao)), valor, l.data, numero_da_parcela(l.descricao),
+         tem_palavra_de_assinatura(l.descricao)});
+  }
+  for (auto& [chave, debitos] : grupos) {
+    std::ranges::stable_sort(debitos, {}, &DebitoLiteral::data);
+    std::vector<MarcaDeParcela> marcas;
+    for (const DebitoLiteral& x : debitos)
+      if (x.parcela) marcas.push_back(*x.parcela);
+    bool crescem = true;
+    for (std::size_t i = 1; i < marcas.size(); ++i)
+      crescem = crescem && marcas[i].total == marcas[0].total && marcas[i].parcela > marcas[i - 1].parcela;
+    if (marcas.size() >= 2 && 10 * marcas.size() >= 8 * debitos.size() && crescem) {
+      for (const DebitoLiteral& x : debitos)
+        if (x.parcela)
+          registrar_parcela(registro, nome_do_comerciante(x.descricao), x.parcela->parcela, x.parcela->total,
+                            x.valor, x.data);
+      continue;
+    }
+    const bool tem_assinatura = std::ranges::any_of(debitos, &DebitoLiteral::assinatura);
+    const GrupoDeCobrancas grupo{chave, servico_por_chave(chave), nome_do_comerciante(debitos.back().descricao),
+                                 tem_assinatura ? Confianca::alta : Confianca::media, moeda, *d.ate};
+    std::vector<Cobranca> cobrancas;
+    for (const DebitoLiteral& x : debitos) cobrancas.push_back({x.data, x.valor, x.descricao});
+    const std::vector<Serie> series = montar_series(cobrancas);
+    for (std::size_t i = 0; i < series.size(); ++i)
+      if (const auto periodo = aceitar_serie(series[i], debitos.size(), grupo.servico || tem_assinatura))
+        d.encontradas.push_back(montar_encontrada(series[i], i, *periodo, grupo));
+  }
+  ordenar_encontradas(d.encontradas);
+  d.parcelados = parcelados_do_registro(std::move(registro));
+  return d;
+}
+
+}  // namespace
+
+TEST_F(DeteccaoTest, IgualAoAlgoritmoLiteralEmEntradasGeradas) {
+  // Streams of one description each, at steps near the periods and their tolerance edges, with
+  // amounts that stay, move a little or jump; descriptions that differ only in case, blanks or
+  // accents, catalogue spellings, dropped lines, instalments by keyword and by last word. The lines
+  // come in day order, reversed or shuffled, in up to three currencies.
+  const std::vector<std::string> descricoes = {
+      "NETFLIX.COM",        "netflix.com ",          "PAG*NETFLIX BR",      "SPOTIFY",
+      "HBO MAX",            "DISNEY+",               "ANUIDADE DIFERENCIADA", "ACADEMIA BOA FORMA",
+      " Academia Boa Forma", "ACADEMIA  BOA\tFORMA", "Açaí da Praça",        "AÇAÍ DA PRAÇA",
+      "CLUBE DO VINHO ASSINATURA", "Escola Música mensalidade", "PAGAMENTO FATURA", "INVOICE PAYMENT",
+      "TRANSFERENCIA PIX",  "LOJA X PARC 03/12",     "loja x parcela 3 de 12", "Prestação 2/10",
+      "LOJA X PARCELA 13 DE 12", "CURSO INGLES 01/05", "CURSO INGLES 02/05", "CURSO INGLES 03/05",
+      "CURSO INGLES",       "MAGAZINE 02/10",         "MAGAZINE 01/10",       "straße",
+      "STRASSE"};
+  const std::array<int32_t, 17> passos = {0, 1, 2, 3, 4, 5, 7, 9, 24, 30, 31, 36, 37, 40, 61, 91, 365};
+  const std::array<Centavos, 8> valores = {1000, 1250, 1500, 2000, 2500, 3000, 3990, 4490};
+  const std::array<std::string, 3> moedas = {"USD", "BRL", "EUR"};
+  std::mt19937 gerador(31);
+  auto sorteio = [&](std::size_t n) { return static_cast<std::size_t>(gerador() % n); };
+  for (int rodada = 0; rodada < 1500; ++rodada) {
+    std::map<std::string, std::vector<Lancamento>> por_moeda;
+    for (std::size_t fluxo = 0, fluxos = 1 + sorteio(8); fluxo < fluxos; ++fluxo) {
+      auto& linhas = por_moeda[moedas[sorteio(1 + rodada % 3)]];
+      const std::string& descricao = descricoes[sorteio(descricoes.size())];
+      Data dia = static_cast<Data>(19000 + sorteio(60));
+      Centavos valor = valores[sorteio(valores.size())];
+      for (std::size_t i = 0, n = 1 + sorteio(7); i < n; ++i) {
+        const auto mudanca = sorteio(10);
+        if (mudanca == 0) valor = valores[sorteio(valores.size())];
+        if (mudanca == 1) valor += 50;
+        const Centavos sinal = sorteio(20) == 0 ? 1 : -1;  // now and then a credit
+        linhas.push_back({descricao, sinal * valor, dia});
+        if (sorteio(8) == 0) linhas.push_back(linhas.back());  // exported twice
+        dia += passos[sorteio(passos.size())];
+      }
+    }
+    std::map<std::string, std::vector<Lancamento>> literal;
+    for (auto& [moeda, linhas] : por_moeda) {
+      if (rodada % 3 == 0) std::ranges::stable_sort(linhas, {}, &Lancamento::data);
+      if (rodada % 3 == 1) std::ranges::shuffle(linhas, gerador);
+      literal[moeda] = linhas;
+    }
+    Deteccao esperado;
+    std::set<std::string> ids_vistos;
+    for (const auto& [moeda, linhas] : literal) {
+      Deteccao d = detectar_literal(linhas, moeda);
+      for (Encontrada& e : d.encontradas)
+        if (ids_vistos.contains(e.id)) e.id += "@" + moeda;
+      for (const Encontrada& e : d.encontradas) ids_vistos.insert(e.id);
+      std::ranges::move(d.encontradas, std::back_inserter(esperado.encontradas));
+      std::ranges::move(d.parcelados, std::back_inserter(esperado.parcelados));
+      esperado.de = std::min(esperado.de.value_or(*d.de), *d.de);
+      esperado.ate = std::max(esperado.ate.value_or(*d.ate), *d.ate);
+      esperado.lancamentos += d.lancamentos;
+      esperado.debitos += d.debitos;
+    }
+    ASSERT_EQ(analisar(std::move(por_moeda)), esperado) << "round " << rodada;
+  }
 }
