@@ -273,7 +273,8 @@ TEST(Series, IgualAoAlgoritmoLiteralEmEntradasGeradas) {
   // Steps near the periods and their tolerance edges; amounts in runs of a few levels, so that
   // splits, doubles and chains of joins all happen. Some rounds use zero and negative amounts,
   // which are never alike when equal.
-  const std::array<int32_t, 14> passos = {0, 1, 2, 5, 7, 9, 24, 30, 31, 36, 37, 45, 61, 91};
+  const std::array<int32_t, 24> passos = {0,  1,  2,  5,  7,   9,   24,  30,  31,  36,  37,  45,
+                                          53, 61, 69, 70, 81, 91, 101, 102, 167, 197, 345, 386};
   std::uniform_int_distribution<std::size_t> passo(0, passos.size() - 1);
   std::uniform_int_distribution<int> quantos(1, 60), nivel(0, 6), ruido(-300, 300), pequeno(-3, 3);
   std::bernoulli_distribution troca(0.3);
