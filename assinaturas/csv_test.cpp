@@ -126,6 +126,7 @@ TEST(Csv, LayoutsDeBancosReais) {
     std::vector<Data> datas;
     bool cartao;
     std::optional<std::string> moeda;
+    uint64_t ignoradas = 0;
   };
   const Caso casos[] = {
       {"card export, positive purchases, month-first tie",
@@ -141,8 +142,10 @@ TEST(Csv, LayoutsDeBancosReais) {
        {100000, -3990, -2190}, {JAN_2024 + 5, JAN_2024 + 6, JAN_2024 + 7}, false, "BRL"},
       {"account with debit and credit columns",
        "Data;Descrição;Débito;Crédito;Saldo\n05/01/2024;NETFLIX;39,90;;10,00\n06/01/2024;SALARIO;;100,00;110,00\n"
-       "07/01/2024;NADA;;;110,00\n;SEM DATA;;;\n",
-       {-3990, 10000}, {JAN_2024 + 5, JAN_2024 + 6}, false, std::nullopt},
+       "07/01/2024;NADA;;;110,00\n;SEM DATA;;;\n08/01/2024;TARIFA;-5,00;;105,00\n",
+       // The row with neither amount counts as skipped because its date reads; the one without a date
+       // is passed over. A debit written with a minus is still a debit.
+       {-3990, 10000, -500}, {JAN_2024 + 5, JAN_2024 + 6, JAN_2024 + 8}, false, std::nullopt, 1},
       {"US bank, comma, quoted fields",
        "\"Date\",\"Description\",\"Amount\",\"Balance\"\n\"01/05/2024\",\"NETFLIX.COM, INC\",\"-15.49\",\"1,000.00\"\n"
        "\"01/06/2024\",\"PAYROLL\",\"US$ 2,000.00\",\"3,000.00\"\n",
@@ -166,6 +169,7 @@ TEST(Csv, LayoutsDeBancosReais) {
     EXPECT_EQ(datas(e), c.datas) << c.nome;
     EXPECT_EQ(e.cartao, c.cartao) << c.nome;
     EXPECT_EQ(e.moeda, c.moeda) << c.nome;
+    EXPECT_EQ(e.ignoradas, c.ignoradas) << c.nome;
     EXPECT_EQ(e.formato, FormatoExtrato::csv);
   }
 }
