@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <set>
 
 #include "assinaturas/teste_extrato.h"
@@ -126,6 +128,7 @@ TEST(Csv, LayoutsDeBancosReais) {
     std::vector<Data> datas;
     bool cartao;
     std::optional<std::string> moeda;
+    uint64_t ignoradas = 0;
   };
   const Caso casos[] = {
       {"card export, positive purchases, month-first tie",
@@ -141,8 +144,10 @@ TEST(Csv, LayoutsDeBancosReais) {
        {100000, -3990, -2190}, {JAN_2024 + 5, JAN_2024 + 6, JAN_2024 + 7}, false, "BRL"},
       {"account with debit and credit columns",
        "Data;Descrição;Débito;Crédito;Saldo\n05/01/2024;NETFLIX;39,90;;10,00\n06/01/2024;SALARIO;;100,00;110,00\n"
-       "07/01/2024;NADA;;;110,00\n;SEM DATA;;;\n",
-       {-3990, 10000}, {JAN_2024 + 5, JAN_2024 + 6}, false, std::nullopt},
+       "07/01/2024;NADA;;;110,00\n;SEM DATA;;;\n08/01/2024;TARIFA;-5,00;;105,00\n",
+       // The row with neither amount counts as skipped because its date reads; the one without a date
+       // is passed over. A debit written with a minus is still a debit.
+       {-3990, 10000, -500}, {JAN_2024 + 5, JAN_2024 + 6, JAN_2024 + 8}, false, std::nullopt, 1},
       {"US bank, comma, quoted fields",
        "\"Date\",\"Description\",\"Amount\",\"Balance\"\n\"01/05/2024\",\"NETFLIX.COM, INC\",\"-15.49\",\"1,000.00\"\n"
        "\"01/06/2024\",\"PAYROLL\",\"US$ 2,000.00\",\"3,000.00\"\n",
@@ -166,6 +171,7 @@ TEST(Csv, LayoutsDeBancosReais) {
     EXPECT_EQ(datas(e), c.datas) << c.nome;
     EXPECT_EQ(e.cartao, c.cartao) << c.nome;
     EXPECT_EQ(e.moeda, c.moeda) << c.nome;
+    EXPECT_EQ(e.ignoradas, c.ignoradas) << c.nome;
     EXPECT_EQ(e.formato, FormatoExtrato::csv);
   }
 }
@@ -230,6 +236,106 @@ TEST(Csv, ColunasSemCabecalho) {
                                  "05/01/2024;A;1\n06/01/2024;B;1\n07/01/2024;C;1\nx;D;1\ny;E;1\n",
                                  "05/01/2024;A;B\n"})
     EXPECT_TRUE(sem_lancamentos(texto)) << texto;
+}
+
+namespace {
+
+// A file without a header read as stated, column by column over every row: the date column, the
+// amount column, the column with the most text, the date order, the rows and the card rule. The
+// texts it is given use ";" and name no column, so neither the delimiter nor a header is at stake.
+ResultadoExtrato ler_sem_cabecalho_literal(std::string_view texto) {
+  std::vector<std::vector<std::string>> linhas;
+  for (std::size_t inicio = 0; inicio < texto.size();) {
+    const std::size_t fim = std::min(texto.find('\n', inicio), texto.size());
+    linhas.push_back(dividir_linha_csv(texto.substr(inicio, fim - inicio), ';'));
+    inicio = fim + 1;
+  }
+  std::size_t n = 0;
+  for (const auto& l : linhas)
+    if (l.size() >= 3) n = std::max(n, l.size());
+  const ResultadoExtrato sem = std::unexpected(erro_extrato::SemLancamentos{});
+  if (n == 0) return sem;
+  auto maioria = [&](std::size_t i, auto teste) {
+    uint64_t cheias = 0, sim = 0;
+    for (const auto& l : linhas)
+      if (l.size() >= 3 && i < l.size() && !l[i].empty()) ++cheias, sim += teste(l[i]);
+    return cheias > 0 && 5 * sim >= 4 * cheias;
+  };
+  auto eh_valor = [](const std::string& c) { return interpretar_valor(c).has_value(); };
+  std::optional<std::size_t> data, valor, descricao;
+  for (std::size_t i = 0; i < n && !data; ++i)
+    if (maioria(i, [](const std::string& c) { return data_em_qualquer_ordem(c); })) data = i;
+  if (!data) return sem;
+  for (std::size_t i = 0; i < n && !valor; ++i)
+    if (i != *data && maioria(i, eh_valor)) valor = i;
+  if (!valor) return sem;
+  uint64_t mais_texto = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i == *data || i == *valor) continue;
+    uint64_t bytes = 0;
+    for (const auto& l : linhas)
+      if (l.size() >= 3 && i < l.size() && !eh_valor(l[i])) bytes += l[i].size();
+    if (!descricao || bytes >= mais_texto) descricao = i, mais_texto = bytes;
+  }
+
+  auto celula = [](const std::vector<std::string>& l, std::size_t i) { return i < l.size() ? l[i] : std::string(); };
+  uint64_t d = 0, m = 0, a = 0;
+  for (const auto& l : linhas) {
+    const std::string c = celula(l, *data);
+    if (c.empty()) continue;
+    d += interpretar_data(c, OrdemData::DiaMesAno).has_value();
+    m += interpretar_data(c, OrdemData::MesDiaAno).has_value();
+    a += interpretar_data(c, OrdemData::AnoMesDia).has_value();
+  }
+  const OrdemData ordem = a > d && a > m ? OrdemData::AnoMesDia : m > d ? OrdemData::MesDiaAno : OrdemData::DiaMesAno;
+
+  Extrato e;
+  e.formato = FormatoExtrato::csv;
+  for (const auto& l : linhas) {
+    if (std::ranges::all_of(l, [](const std::string& c) { return c.empty(); })) continue;
+    const std::optional<Data> dia = *data < l.size() ? interpretar_data(l[*data], ordem) : std::nullopt;
+    const std::optional<Centavos> quantia = *valor < l.size() ? interpretar_valor(l[*valor]) : std::nullopt;
+    const std::string texto_da_linha = celula(l, *descricao);
+    if (dia && quantia && !texto_da_linha.empty()) e.lancamentos.push_back({texto_da_linha, *quantia, *dia});
+    else if (dia || quantia) ++e.ignoradas;
+  }
+  if (e.lancamentos.empty()) return sem;
+  const auto positivos = std::ranges::count_if(e.lancamentos, [](const Lancamento& l) { return l.valor > 0; });
+  e.cartao = 10 * positivos > 6 * static_cast<std::ptrdiff_t>(e.lancamentos.size());
+  if (e.cartao)
+    for (Lancamento& l : e.lancamentos) l.valor = -l.valor;
+  return e;
+}
+
+}  // namespace
+
+TEST(Csv, InferenciaNumaPassadaIgualAColunaPorColuna) {
+  // Each file has a layout of date, amount and text columns, with stray cells of the wrong kind,
+  // empty cells, short and long rows, repeated values and blank lines.
+  const std::vector<std::string> datas = {"05/01/2024", "13/02/2024", "02/13/2024", "2024-01-05", "24/01/05", "1.2.24"};
+  const std::vector<std::string> valores = {"-1.50", "2", "0", "39.90", "-0.01", "(12.00)", "1 234.56"};
+  const std::vector<std::string> textos = {"NETFLIX", "Pão de Açúcar", "x", "UBER TRIP", "soma", "\"a;b\"", "12abc"};
+  std::mt19937 gerador(17);
+  auto uma = [&](const std::vector<std::string>& v) { return v[gerador() % v.size()]; };
+  for (int rodada = 0; rodada < 3000; ++rodada) {
+    std::vector<int> tipos = {0, 1, 2, 2};  // date, amount, text
+    std::shuffle(tipos.begin(), tipos.end(), gerador);
+    std::string texto;
+    for (int linha = 0, linhas = 1 + static_cast<int>(gerador() % 12); linha < linhas; ++linha) {
+      if (gerador() % 10 == 0) {
+        texto += "\n";
+        continue;
+      }
+      const std::size_t celulas = 1 + gerador() % 5;
+      for (std::size_t i = 0; i < celulas; ++i) {
+        if (i > 0) texto += ";";
+        const int tipo = gerador() % 6 == 0 ? static_cast<int>(gerador() % 4) : tipos[i % tipos.size()];
+        texto += tipo == 0 ? uma(datas) : tipo == 1 ? uma(valores) : tipo == 2 ? uma(textos) : "";
+      }
+      texto += "\n";
+    }
+    ASSERT_EQ(ler_csv(texto), ler_sem_cabecalho_literal(texto)) << texto;
+  }
 }
 
 TEST(Csv, OrdemDasDatas) {
