@@ -10,7 +10,8 @@ PACOTES=(
   libgtk-3-dev libwebkit2gtk-4.1-dev
   xdg-utils
   clang libclang-rt-14-dev
-  chromium
+  chromium fonts-noto-cjk
+  webkit2gtk-driver dbus
   xvfb xauth
 )
 
