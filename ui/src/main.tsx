@@ -1,3 +1,7 @@
 import { render } from 'preact';
+import { Aplicativo } from './Aplicativo';
 
-render(<div>Lumora Subscriptions</div>, document.getElementById('root')!);
+// The style sheet (estilo.css imports the rest).
+import.meta.glob('./estilo/estilo.css', { eager: true });
+
+render(<Aplicativo />, document.getElementById('root')!);
