@@ -63,16 +63,23 @@ function objeto(v: unknown): v is Record<string, unknown> {
   return typeof v === 'object' && v !== null;
 }
 
+/** JSON that survives cycles and big integers, so an odd value still shows what it holds. */
+function json_seguro(v: unknown): string | undefined {
+  const vistos = new WeakSet<object>();
+  return JSON.stringify(v, (_chave, valor: unknown) => {
+    if (typeof valor === 'bigint') return valor.toString();
+    if (typeof valor === 'object' && valor !== null) {
+      if (vistos.has(valor)) return '…';
+      vistos.add(valor);
+    }
+    return valor;
+  });
+}
+
 function como_texto(v: unknown): string {
   if (typeof v === 'string') return v;
   if (v instanceof Error) return v.message;
-  try {
-    const json = JSON.stringify(v);
-    if (json !== undefined) return json;
-  } catch {
-    // A value JSON cannot write (a cycle, a big integer) falls back to its plain form.
-  }
-  return String(v);
+  return json_seguro(v) ?? String(v);
 }
 
 /** The text shown for a failed command. */
