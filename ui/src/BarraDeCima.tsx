@@ -1,5 +1,6 @@
 import type { ComponentChildren } from 'preact';
 import { Languages, Moon, ShieldCheck, Sun } from 'lucide-preact';
+import logo from './assets/logo.png';
 import { controlar_janela } from './comandos';
 import { Icone } from './componentes/Icone';
 import { idiomas_tela, traduzir_tela } from './idioma';
@@ -11,10 +12,6 @@ export interface PropsBarraDeCima {
   onIdioma: (codigo: Idioma) => void;
   onTema: () => void;
 }
-
-const LOGO = Object.values(
-  import.meta.glob<string>('./assets/logo.png', { eager: true, query: '?url', import: 'default' }),
-)[0];
 
 const ARRASTO = { 'data-lumora-drag-region': '' };
 
@@ -36,7 +33,7 @@ export function BarraDeCima({ idioma, tema_escuro, onIdioma, onTema }: PropsBarr
   return (
     <header class="titlebar" {...ARRASTO}>
       <div class="lockup" {...ARRASTO}>
-        <img class="logo" src={LOGO} alt="" draggable={false} />
+        <img class="logo" src={logo} alt="" draggable={false} />
         <span class="wordmark">
           Lumora <b>Subscriptions</b>
         </span>

@@ -1,7 +1,5 @@
 import { render } from 'preact';
 import { Aplicativo } from './Aplicativo';
-
-// The style sheet (estilo.css imports the rest).
-import.meta.glob('./estilo/estilo.css', { eager: true });
+import './estilo/estilo.css';
 
 render(<Aplicativo />, document.getElementById('root')!);

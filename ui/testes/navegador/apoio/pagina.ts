@@ -25,6 +25,9 @@ export interface Falha {
   vezes?: number;
 }
 
+/** Rewrites a command's answer before the page sees it (e.g. a `sobre` opened by the alert). */
+export type Troca = (resposta: Resposta, argumentos: Record<string, unknown>) => Resposta;
+
 export interface OpcoesPagina {
   /** Stored language choice (localStorage `idioma`). */
   idioma?: string;
@@ -43,6 +46,8 @@ export interface OpcoesPagina {
   tamanho?: { width: number; height: number };
   /** Commands made to fail before they reach the program. */
   falhas?: Falha[];
+  /** Answers rewritten per command. */
+  respostas?: Record<string, Troca>;
   /** Milliseconds to hold a command's reply back. */
   atrasos?: Record<string, number>;
   /** Wait for the start `ver` to be answered and drawn (default true). */
@@ -56,6 +61,8 @@ export interface Sessao {
   pasta: string;
   /** Every command the page sent, in order. */
   chamadas: Chamada[];
+  /** Sends and answers in the order they happened: "→ver", "←ver". */
+  eventos: string[];
   /** Window operations called through the shell, in order. */
   janela: string[];
   /** Open-file dialogs the page asked for. */
@@ -72,6 +79,8 @@ export interface Sessao {
   soltar(caminhos: string[]): Promise<void>;
   /** Makes a command fail from now on (`vezes` times, or always). */
   falhar(comando: string, erro: unknown, vezes?: number): void;
+  /** Rewrites a command's answers from now on; null stops it. */
+  trocar_resposta(comando: string, troca: Troca | null): void;
   /** Names of the commands sent, in order. */
   nomes(): string[];
   /** Resolves when the command has been answered `n` times in all (1 by default). */
@@ -139,6 +148,8 @@ export async function abrir_pagina(opcoes: OpcoesPagina = {}): Promise<Sessao> {
   const page = await contexto.newPage();
 
   const chamadas: Chamada[] = [];
+  const eventos: string[] = [];
+  const trocas: Record<string, Troca> = { ...opcoes.respostas };
   const janela: string[] = [];
   const dialogos: unknown[] = [];
   const erros: string[] = [];
@@ -172,11 +183,15 @@ export async function abrir_pagina(opcoes: OpcoesPagina = {}): Promise<Sessao> {
   await page.exposeFunction(LIGACOES.invocar, async (comando: string, argumentos: Record<string, unknown>) => {
     const chamada: Chamada = { comando, argumentos };
     chamadas.push(chamada);
+    eventos.push(`→${comando}`);
     const falha = falha_para(comando);
-    const resposta: Resposta = falha ? { ok: false, e: falha.erro } : await programa.enviar(comando, argumentos);
+    let resposta: Resposta = falha ? { ok: false, e: falha.erro } : await programa.enviar(comando, argumentos);
+    const troca = trocas[comando];
+    if (troca) resposta = troca(resposta, argumentos);
     const atraso = opcoes.atrasos?.[comando];
     if (atraso) await new Promise((r) => setTimeout(r, atraso));
     chamada.resposta = resposta;
+    eventos.push(`←${comando}`);
     avisar_esperas();
     return resposta;
   });
@@ -220,6 +235,7 @@ export async function abrir_pagina(opcoes: OpcoesPagina = {}): Promise<Sessao> {
     contexto,
     pasta: programa.pasta,
     chamadas,
+    eventos,
     janela,
     dialogos,
     erros,
@@ -236,6 +252,10 @@ export async function abrir_pagina(opcoes: OpcoesPagina = {}): Promise<Sessao> {
       await sessao.arrastar('soltar', caminhos);
     },
     falhar: (comando, erro, vezes) => void falhas.unshift({ comando, erro, vezes }),
+    trocar_resposta(comando, troca) {
+      if (troca) trocas[comando] = troca;
+      else delete trocas[comando];
+    },
     nomes: () => chamadas.map((c) => c.comando),
     respondido,
     pronto,
