@@ -20,7 +20,7 @@ nav-importar-sub = ملف OFX أو CSV من البنك
 nav-calendario = التقويم
 nav-calendario-sub = عمليات الخصم القادمة
 nav-avisos = التنبيهات
-nav-avisos-sub = التجارب والتجديدات والزيادات
+nav-avisos-sub = التجارب والتجديدات
 nav-cancelar = الإلغاء
 nav-cancelar-sub = أين تلغي، والرسائل
 rail-relatorio = التقرير وجدول البيانات
@@ -53,7 +53,7 @@ vazio-mao = إضافة يدويًا
 ## الملخص
 res-titulo-antes = تدفع{ " " }
 res-titulo-depois = { " " }شهريًا على الاشتراكات
-res-lead = أي { $ano } سنويًا على { $assinaturas }. الاشتراكات السنوية تُحسب مقسومة على 12.
+res-lead = أي { $ano } سنويًا على { $assinaturas }. وتُوزَّع الاشتراكات السنوية على 12 شهرًا.
 res-somando = مجموع النشطة والتجريبية
 res-mais = وأيضًا { $valores }
 res-se-nada-mudar = إن لم يتغير شيء

@@ -20,9 +20,9 @@ nav-importar-sub = OFX oder CSV der Bank
 nav-calendario = Kalender
 nav-calendario-sub = Nächste Abbuchungen
 nav-avisos = Hinweise
-nav-avisos-sub = Testphasen, Verlängerungen, Preise
+nav-avisos-sub = Tests und Verlängerungen
 nav-cancelar = Kündigen
-nav-cancelar-sub = Wo kündigen, und Briefe
+nav-cancelar-sub = Anleitungen und Briefe
 rail-relatorio = Bericht und Tabelle
 rail-versao = Version { $versao }
 
@@ -32,7 +32,7 @@ quando-em-n-dias = { $n ->
 }
 
 ## Kennzeichen
-tag-teste-ate = Test bis { $data }
+tag-teste-ate = Testphase bis { $data }
 tag-apos = Nach Kündigung abgebucht
 tag-dobro = Doppelt abgebucht
 tag-subiu = Teurer geworden
@@ -50,7 +50,7 @@ vazio-mao = Von Hand hinzufügen
 ## Übersicht
 res-titulo-antes = Sie zahlen{ " " }
 res-titulo-depois = { " " }pro Monat für Abos
-res-lead = Das sind { $ano } pro Jahr für { $assinaturas }. Jahresabos zählen geteilt durch 12.
+res-lead = Das sind { $ano } pro Jahr für { $assinaturas }. Jahresabos sind auf 12 Monate verteilt.
 res-somando = aktive und Testphasen zusammen
 res-mais = plus { $valores }
 res-se-nada-mudar = wenn sich nichts ändert
@@ -80,7 +80,7 @@ filtro-teste = Testphase
 filtro-canceladas = Gekündigt und pausiert
 lista-acrescentar = Hinzufügen
 lista-nada = Keine Abos in diesem Filter.
-lista-proxima = nächste { $quando }
+lista-proxima = nächste Abbuchung { $quando }
 
 ## Bearbeiten
 ed-titulo-nova = Neues Abo
@@ -91,7 +91,7 @@ ed-vista = Letzte Abbuchung im Kontoauszug am { $data }.
 ed-a-mao = Von Hand hinzugefügt.
 ed-nome = Name
 ed-nome-ex = Z. B. Netflix, Spotify, Fitnessstudio
-ed-cobra = Abbuchung
+ed-cobra = Zeitraum
 ed-sit-teste = Gratis-Testphase
 ed-sit-cancelada = Gekündigt
 ed-teste-acaba = Testphase endet am
@@ -190,7 +190,7 @@ av-nada = Heute gibt es keine Hinweise.
 av-como-cancelar = So kündigen Sie
 av-editar = Bearbeiten
 av-mudar-ativa = Auf Aktiv setzen
-av-como = Wie Sie erinnert werden
+av-como = Einstellungen für Hinweise
 av-antecedencia = Vorlauf
 av-antecedencia-sub = Jahres- und Halbjahresabos melden sich 30 Tage vorher, das Ende einer Gratis-Testphase 3 Tage vorher.
 av-dias-antes = { $n ->

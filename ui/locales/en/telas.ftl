@@ -20,9 +20,9 @@ nav-importar-sub = OFX or CSV from your bank
 nav-calendario = Calendar
 nav-calendario-sub = Upcoming charges
 nav-avisos = Alerts
-nav-avisos-sub = Trials, renewals, price increases
+nav-avisos-sub = Trials and renewals
 nav-cancelar = Cancel
-nav-cancelar-sub = Where to cancel, and letters
+nav-cancelar-sub = Cancel tips and letters
 rail-relatorio = Report and spreadsheet
 rail-versao = version { $versao }
 
@@ -49,9 +49,9 @@ vazio-mao = Add one by hand
 
 ## Summary
 res-titulo-antes = You pay{ " " }
-res-titulo-depois = { " " }a month for subscriptions
-res-lead = That is { $ano } a year for { $assinaturas }. Yearly ones are counted divided by 12.
-res-somando = active and trial ones added up
+res-titulo-depois = { " " }a month on subscriptions
+res-lead = That is { $ano } a year for { $assinaturas }. Yearly ones are spread over 12 months.
+res-somando = active and trials combined
 res-mais = plus { $valores }
 res-se-nada-mudar = if nothing changes
 res-ativas = all active
@@ -80,7 +80,7 @@ filtro-teste = On trial
 filtro-canceladas = Canceled and paused
 lista-acrescentar = Add
 lista-nada = No subscriptions match this filter.
-lista-proxima = next { $quando }
+lista-proxima = next charge { $quando }
 
 ## Edit
 ed-titulo-nova = New subscription
@@ -190,7 +190,7 @@ av-nada = Nothing to alert you about today.
 av-como-cancelar = How to cancel
 av-editar = Edit
 av-mudar-ativa = Change to Active
-av-como = How to alert you
+av-como = Alert settings
 av-antecedencia = Advance notice
 av-antecedencia-sub = Yearly and half-yearly ones alert you 30 days ahead, and the end of a free trial 3 days ahead.
 av-dias-antes = { $n ->

@@ -20,9 +20,9 @@ nav-importar-sub = OFX ou CSV de la banque
 nav-calendario = Calendrier
 nav-calendario-sub = Prochains prélèvements
 nav-avisos = Alertes
-nav-avisos-sub = Essais, renouvellements, hausses
+nav-avisos-sub = Essais et renouvellements
 nav-cancelar = Résilier
-nav-cancelar-sub = Où résilier, et lettres
+nav-cancelar-sub = Où résilier et lettres
 rail-relatorio = Rapport et tableur
 rail-versao = version { $versao }
 
@@ -50,7 +50,7 @@ vazio-mao = Ajouter à la main
 ## Résumé
 res-titulo-antes = Vous payez{ " " }
 res-titulo-depois = { " " }par mois en abonnements
-res-lead = Soit { $ano } par an pour { $assinaturas }. Les abonnements annuels sont comptés divisés par 12.
+res-lead = Soit { $ano } par an pour { $assinaturas }. Les abonnements annuels sont répartis sur 12 mois.
 res-somando = actifs et essais additionnés
 res-mais = plus { $valores }
 res-se-nada-mudar = si rien ne change
@@ -80,7 +80,7 @@ filtro-teste = En essai
 filtro-canceladas = Résiliés et en pause
 lista-acrescentar = Ajouter
 lista-nada = Aucun abonnement pour ce filtre.
-lista-proxima = prochain { $quando }
+lista-proxima = prochain prélèvement { $quando }
 
 ## Modifier
 ed-titulo-nova = Nouvel abonnement
@@ -91,7 +91,7 @@ ed-vista = Dernier prélèvement vu sur un relevé le { $data }.
 ed-a-mao = Ajouté à la main.
 ed-nome = Nom
 ed-nome-ex = Ex. Netflix, Spotify, salle de sport
-ed-cobra = Prélevé
+ed-cobra = Périodicité
 ed-sit-teste = Essai gratuit
 ed-sit-cancelada = Résilié
 ed-teste-acaba = Fin de l’essai le
@@ -156,7 +156,7 @@ conf-alta = Très probable
 conf-media = À vérifier
 conf-baixa = Un seul prélèvement
 imp-periodo-a-confirmar = Périodicité à confirmer
-imp-subiu-de = En hausse, avant { $valor }
+imp-subiu-de = Était à { $valor }
 imp-parou = Ne prélève plus
 imp-ultima = dernier le { $data }
 imp-proxima-por-volta = prochain vers le { $data }

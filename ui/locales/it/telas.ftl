@@ -20,7 +20,7 @@ nav-importar-sub = OFX o CSV della banca
 nav-calendario = Calendario
 nav-calendario-sub = Prossimi addebiti
 nav-avisos = Avvisi
-nav-avisos-sub = Prove, rinnovi e aumenti
+nav-avisos-sub = Prove e rinnovi
 nav-cancelar = Annulla
 nav-cancelar-sub = Dove disdire e lettere
 rail-relatorio = Report e foglio di calcolo
@@ -50,7 +50,7 @@ vazio-mao = Aggiungi a mano
 ## Riepilogo
 res-titulo-antes = Paghi{ " " }
 res-titulo-depois = { " " }al mese di abbonamenti
-res-lead = Sono { $ano } all’anno per { $assinaturas }. Quelli annuali sono contati divisi per 12.
+res-lead = Sono { $ano } all’anno per { $assinaturas }. Quelli annuali sono ripartiti su 12 mesi.
 res-somando = attivi e in prova sommati
 res-mais = più { $valores }
 res-se-nada-mudar = se non cambia nulla
@@ -80,7 +80,7 @@ filtro-teste = In prova
 filtro-canceladas = Annullati e in pausa
 lista-acrescentar = Aggiungi
 lista-nada = Nessun abbonamento in questo filtro.
-lista-proxima = prossimo { $quando }
+lista-proxima = prossimo addebito { $quando }
 
 ## Modifica
 ed-titulo-nova = Nuovo abbonamento
@@ -91,7 +91,7 @@ ed-vista = Ultimo addebito visto nell’estratto conto il { $data }.
 ed-a-mao = Aggiunto a mano.
 ed-nome = Nome
 ed-nome-ex = Es. Netflix, Spotify, palestra
-ed-cobra = Addebito
+ed-cobra = Periodicità
 ed-sit-teste = Prova gratuita
 ed-sit-cancelada = Annullato
 ed-teste-acaba = La prova finisce il

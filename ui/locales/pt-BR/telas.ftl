@@ -20,7 +20,7 @@ nav-importar-sub = OFX ou CSV do banco
 nav-calendario = Calendário
 nav-calendario-sub = Próximas cobranças
 nav-avisos = Avisos
-nav-avisos-sub = Testes, renovações e aumentos
+nav-avisos-sub = Testes e renovações
 nav-cancelar = Cancelar
 nav-cancelar-sub = Onde cancelar e cartas
 rail-relatorio = Relatório e planilha
@@ -51,7 +51,7 @@ vazio-mao = Acrescentar à mão
 res-titulo-antes = Você paga{ " " }
 res-titulo-depois = { " " }por mês em assinaturas
 res-lead = São { $ano } por ano em { $assinaturas }. As anuais entram divididas por 12.
-res-somando = somando as ativas e as em teste
+res-somando = somando ativas e testes
 res-mais = mais { $valores }
 res-se-nada-mudar = se nada mudar
 res-ativas = todas ativas
@@ -181,7 +181,7 @@ cal-proximos = { $n ->
 cal-cobrancas = Cobranças
 cal-nada = Nenhuma cobrança prevista nos próximos 60 dias.
 cal-fim-teste = fim do teste grátis: primeira cobrança
-cal-teste-acaba = Teste acaba
+cal-teste-acaba = Fim do teste
 
 ## Avisos
 av-titulo = Avisos de hoje
