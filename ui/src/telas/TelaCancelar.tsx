@@ -109,9 +109,9 @@ function ListaCancelar(props: { lista: Assinatura[]; escolhida: Assinatura; onSe
             </span>
             <span class="linha-t">
               <b dir="auto">{a.nome}</b>
-              <span>
+              <small>
                 {dinheiro_tela(a.valor, a.moeda)} {nome_periodo_tela(a.periodo)}
-              </span>
+              </small>
               <EtiquetasLinha a={a} />
             </span>
           </button>

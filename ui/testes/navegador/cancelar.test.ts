@@ -1,0 +1,209 @@
+import { afterEach, describe, expect, test } from 'vitest';
+import { abrir_pagina, assinatura, carteira_de, lista_realista, type OpcoesPagina, type Sessao } from './apoio';
+import type { Carta, Painel } from '../../src/tipos';
+import { abridor_falso, chamadas_de, foto, parado, texto, trocar_idioma } from './telas_c';
+
+const HOJE = '2026-12-17';
+const abridor = abridor_falso();
+
+let s: Sessao | undefined;
+afterEach(async () => {
+  await s?.fechar();
+  s = undefined;
+});
+
+async function abrir_cancelar(opcoes: OpcoesPagina = {}): Promise<Sessao> {
+  s = await abrir_pagina({ carteira: lista_realista(HOJE), hoje: HOJE, ...opcoes });
+  await s.page.locator('.rail .nav-b').nth(5).click();
+  await parado(s.page);
+  return s;
+}
+
+function painel_inicial(s: Sessao): Painel {
+  return (chamadas_de(s, 'ver')[0]!.resposta as { v: Painel }).v;
+}
+
+/** The list row whose name begins with `nome` (the whole name when it ends with "$"). */
+const linha = (s: Sessao, nome: string) =>
+  s.page.locator('.canc-lista .linha').filter({ has: s.page.locator('b', { hasText: new RegExp(`^${nome}`) }) });
+const tipo = (s: Sessao, i: number) => s.page.locator('.tipos-carta [role="radio"]').nth(i);
+const escrever = (s: Sessao) => s.page.locator('.canc-det .btn-primary', { has: s.page.locator('.lucide-pencil') });
+
+/** Writes the letter and waits for it to be drawn; returns the call and the letter received. */
+async function escrever_carta(s: Sessao): Promise<{ argumentos: Record<string, unknown>; carta: Carta }> {
+  const n = chamadas_de(s, 'carta').length;
+  await escrever(s).click();
+  const chamada = await s.respondido('carta', n + 1);
+  await parado(s.page);
+  return { argumentos: chamada.argumentos, carta: (chamada.resposta as { v: Carta }).v };
+}
+
+async function direcao(l: import('playwright-core').Locator): Promise<string> {
+  return l.evaluate((e) => getComputedStyle(e).direction);
+}
+
+describe('lista e detalhes', () => {
+  test('ordem, tipo inicial, dica, portal só em BRL e linha de cancelada', async () => {
+    const s = await abrir_cancelar();
+    const nomes = await s.page.locator('.canc-lista .linha b').allTextContents();
+    // Two double charges, then one charge after cancelling, then the active ones by name, then the rest.
+    expect(nomes).toEqual([
+      'iCloud+ 200 GB', 'Smart Fit', 'Academia <b>do bairro</b>', 'Amazon Prime', 'ChatGPT Plus', 'Disney+',
+      'Duolingo Super', 'GitHub Copilot', 'Netflix', 'Netflix (conta da Bia)', 'Spotify Família',
+      'The New York Times', 'Globoplay',
+    ]);
+    expect(await linha(s, 'iCloud').getAttribute('aria-checked')).toBe('true');
+    expect(await tipo(s, 1).getAttribute('aria-checked')).toBe('true');
+
+    const dicas = painel_inicial(s).dicas;
+    const netflix = dicas.find((d) => d[0] === 'netflix')!;
+    await linha(s, 'Netflix$').click();
+    expect(await tipo(s, 0).getAttribute('aria-checked')).toBe('true');
+    const onde = s.page.locator('.canc-det .card').first();
+    expect(await texto(onde.locator('b').first())).toBe('Onde cancelar Netflix');
+    expect(await onde.locator('p').first().textContent()).not.toBe('');
+    await expect.poll(() => onde.locator('button', { hasText: 'Abrir o site oficial' }).count()).toBe(1);
+    expect(await onde.locator('button', { hasText: 'consumidor.gov.br' }).count()).toBe(1);
+    expect(netflix[1]).not.toBe('');
+
+    await linha(s, 'ChatGPT').click();
+    expect(await onde.locator('button', { hasText: 'consumidor.gov.br' }).count()).toBe(0);
+
+    await linha(s, 'Academia').click();
+    expect(await texto(onde.locator('p').first())).toMatch(/^Procure no site ou no app do serviço/);
+    expect(await onde.locator('button', { hasText: 'Abrir o site oficial' }).count()).toBe(0);
+    expect(await onde.locator('input[type="date"]').count()).toBe(1);
+
+    await linha(s, 'Smart Fit').click();
+    expect(await texto(onde.locator('p.small').last())).toBe('Cancelada em 07/11/2026. Depois disso cobrou 1 vez: peça o estorno.');
+    expect(await onde.locator('input[type="date"]').count()).toBe(0);
+
+    await linha(s, 'Globoplay').click();
+    expect(await onde.locator('input[type="date"]').count()).toBe(0);
+    expect(await onde.locator('text=Cancelada em').count()).toBe(0);
+    expect(s.erros).toEqual([]);
+  });
+
+  test('com a lista vazia só mostra o aviso de lista vazia', async () => {
+    const s = await abrir_cancelar({ carteira: carteira_de([]) });
+    expect(await texto(s.page.locator('.wrap .card'))).toBe('Ainda não há assinaturas na lista.');
+    expect(await s.page.locator('.canc').count()).toBe(0);
+  });
+});
+
+describe('cartas', () => {
+  const idioma_da_carta = (s: Sessao) => s.page.locator('.canc-det select');
+
+  test('os três tipos em pt, en e ar: argumentos, texto recebido, idioma e direção', async () => {
+    const s = await abrir_cancelar();
+    await linha(s, 'Smart Fit').click();
+    for (const [i, tipo_carta] of ['cancelamento', 'estorno', 'contestacao'].entries()) {
+      await tipo(s, i).click();
+      for (const [codigo, lang, dir] of [['pt', 'pt-BR', 'ltr'], ['en', 'en', 'ltr'], ['ar', 'ar', 'rtl']] as const) {
+        await idioma_da_carta(s).selectOption(codigo);
+        const { argumentos, carta } = await escrever_carta(s);
+        expect(argumentos).toEqual({
+          id: 4,
+          tipo: tipo_carta,
+          idioma: codigo,
+          dados: { nome: '', conta: '', protocolo: '', cartao: '' },
+          hoje: HOJE,
+        });
+        const bloco = s.page.locator('.carta');
+        expect(await bloco.getAttribute('lang')).toBe(lang);
+        expect(await direcao(bloco.locator('pre'))).toBe(dir);
+        expect(await bloco.locator('.carta-h b').textContent()).toBe(carta.assunto);
+        expect(await bloco.locator('pre').textContent()).toBe(carta.texto);
+        // The note under the letter and the form keep the page's language and direction.
+        const nota = bloco.locator('p.muted');
+        expect(await nota.getAttribute('lang')).toBe('pt-BR');
+        expect(await direcao(nota)).toBe('ltr');
+        expect(await direcao(s.page.locator('.canc-det .form'))).toBe('ltr');
+      }
+    }
+    const cartas = chamadas_de(s, 'carta').map((c) => (c.resposta as { v: Carta }).v.assunto);
+    expect(new Set(cartas).size).toBe(9);
+    expect(cartas[2]).toMatch(/[\u0600-\u06ff]/);
+    expect(s.erros).toEqual([]);
+  });
+
+  test('numa página em árabe, a carta em português fica da esquerda para a direita', async () => {
+    const s = await abrir_cancelar({ idioma: 'ar' });
+    expect(await idioma_da_carta(s).inputValue()).toBe('ar');
+    let { carta } = await escrever_carta(s);
+    expect(await direcao(s.page.locator('.carta pre'))).toBe('rtl');
+    expect(await s.page.locator('.carta pre').textContent()).toBe(carta.texto);
+    await idioma_da_carta(s).selectOption('pt');
+    ({ carta } = await escrever_carta(s));
+    expect(await direcao(s.page.locator('.carta pre'))).toBe('ltr');
+    expect(await s.page.locator('.carta').getAttribute('lang')).toBe('pt-BR');
+    expect(await direcao(s.page.locator('.carta p.muted'))).toBe('rtl');
+    expect(await direcao(s.page.locator('.canc-det .form'))).toBe('rtl');
+    expect(carta.assunto).not.toMatch(/[\u0600-\u06ff]/);
+  });
+
+  test('dados digitados vão como estão; trocar de assinatura limpa a carta e volta o tipo, mas guarda os dados', async () => {
+    const s = await abrir_cancelar();
+    const campos = s.page.locator('.canc-det .form input');
+    const dados = { nome: '  Ana Souza ', conta: 'ana@exemplo.com.br', protocolo: ' 123 456 ', cartao: '' };
+    await campos.nth(0).fill(dados.nome);
+    await campos.nth(1).fill(dados.conta);
+    await campos.nth(2).fill(dados.protocolo);
+    await tipo(s, 2).click();
+    const { argumentos } = await escrever_carta(s);
+    expect(argumentos.dados).toEqual(dados);
+    expect(argumentos.tipo).toBe('contestacao');
+    expect(await texto(escrever(s))).toBe('Escrever de novo');
+
+    // Editing the details leaves the letter.
+    await campos.nth(3).fill('Nubank final 9876');
+    expect(await s.page.locator('.carta').count()).toBe(1);
+
+    await linha(s, 'Netflix$').click();
+    expect(await s.page.locator('.carta').count()).toBe(0);
+    expect(await tipo(s, 0).getAttribute('aria-checked')).toBe('true');
+    expect(await texto(escrever(s))).toBe('Escrever a carta');
+    expect(await campos.nth(0).inputValue()).toBe(dados.nome);
+    expect(await campos.nth(3).inputValue()).toBe('Nubank final 9876');
+
+    // Choosing another kind or language clears the letter.
+    await escrever_carta(s);
+    await tipo(s, 1).click();
+    expect(await s.page.locator('.carta').count()).toBe(0);
+    await escrever_carta(s);
+    await idioma_da_carta(s).selectOption('de');
+    expect(await s.page.locator('.carta').count()).toBe(0);
+  });
+
+  // A reply held back while the choice changes must never show a letter for another choice.
+  test.each([
+    ['o tipo', async (s: Sessao) => void (await tipo(s, 2).click())],
+    ['o idioma', async (s: Sessao) => void (await s.page.locator('.canc-det select').selectOption('en'))],
+    ['a assinatura', async (s: Sessao) => void (await linha(s, 'Netflix$').click())],
+  ])('uma carta que chega depois de trocar %s é descartada', async (_nome, trocar) => {
+    const s = await abrir_cancelar({ atrasos: { carta: 800 } });
+    await escrever(s).click();
+    await trocar(s);
+    await s.respondido('carta');
+    await parado(s.page);
+    expect(await s.page.locator('.carta').count()).toBe(0);
+    expect(await s.page.locator('.canc-det .erro-box').count()).toBe(0);
+    // A letter asked for afterwards still arrives.
+    await escrever_carta(s);
+    expect(await s.page.locator('.carta').count()).toBe(1);
+  });
+
+  test('uma carta que falha mostra o erro e a carta de antes fica', async () => {
+    const s = await abrir_cancelar();
+    const { carta } = await escrever_carta(s);
+    s.falhar('carta', 'Essa assinatura não está mais na lista.', 1);
+    await escrever_carta(s);
+    expect(await texto(s.page.locator('.canc-det .erro-box'))).toBe('Essa assinatura não está mais na lista.');
+    expect(await s.page.locator('.carta pre').textContent()).toBe(carta.texto);
+    // The error stays when the selection changes, until the next letter is written.
+    await linha(s, 'Netflix$').click();
+    expect(await s.page.locator('.canc-det .erro-box').count()).toBe(1);
+    await escrever_carta(s);
+    expect(await s.page.locator('.canc-det .erro-box').count()).toBe(0);
+  });
+});
