@@ -191,7 +191,7 @@ av-como-cancelar = Comment résilier
 av-editar = Modifier
 av-mudar-ativa = Passer en Actif
 av-como = Comment vous prévenir
-av-antecedencia = Délai de prévenance
+av-antecedencia = Délai d’alerte
 av-antecedencia-sub = Les abonnements annuels et semestriels préviennent 30 jours avant, et la fin d’un essai gratuit 3 jours avant.
 av-dias-antes = { $n ->
     [1] { $qtd } jour avant
