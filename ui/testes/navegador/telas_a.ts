@@ -26,9 +26,11 @@ export async function foto(s: Sessao, nome: string): Promise<void> {
   await s.foto(`telas-a/${nome}`);
 }
 
-/** Opens a screen by its rail button. */
-export async function ir(s: Sessao, nome: string): Promise<void> {
-  await s.page.locator('.nav-b', { hasText: nome }).click();
+const TELAS = ['resumo', 'lista', 'importar', 'calendario', 'avisos', 'cancelar'] as const;
+
+/** Opens a screen by its rail button, in any language. */
+export async function ir(s: Sessao, tela: (typeof TELAS)[number]): Promise<void> {
+  await s.page.locator('.nav-b').nth(TELAS.indexOf(tela)).click();
   await parado(s.page);
 }
 
