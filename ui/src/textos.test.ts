@@ -241,10 +241,11 @@ describe('writing conventions', () => {
     for (const [id, t] of textos('ja')) expect(sem_variaveis(t), id).not.toMatch(/[,()!?:;"]/);
   });
 
-  it('ar: Arabic punctuation and no directional marks', () => {
+  it('ar: Arabic punctuation, and each variable isolated by the text itself', () => {
     for (const [id, t] of textos('ar')) {
       expect(sem_variaveis(t), id).not.toMatch(/[,?;]/);
-      expect(t, id).not.toMatch(/[\u200e\u200f\u202a-\u202e\u2066-\u2069]/);
+      const fora = t.replace(/\u2068\{ \$[a-z_]+ \}\u2069/g, '');
+      expect(fora, id).not.toMatch(/\{ \$[a-z_]+ \}|[\u200e\u200f\u202a-\u202e\u2066-\u2069]/);
     }
   });
 

@@ -24,25 +24,25 @@ nav-avisos-sub = التجارب والتجديدات
 nav-cancelar = الإلغاء
 nav-cancelar-sub = أين تلغي، والرسائل
 rail-relatorio = التقرير وجدول البيانات
-rail-versao = الإصدار { $versao }
+rail-versao = الإصدار ⁨{ $versao }⁩
 
 ## متى (في الشاشات، دون التاريخ)
 quando-em-n-dias = { $n ->
     [one] بعد يوم واحد
     [two] بعد يومين
-    [few] بعد { $qtd } أيام
-   *[other] بعد { $qtd } يومًا
+    [few] بعد ⁨{ $qtd }⁩ أيام
+   *[other] بعد ⁨{ $qtd }⁩ يومًا
 }
 
 ## الوسوم
-tag-teste-ate = تجربة حتى { $data }
+tag-teste-ate = تجربة حتى ⁨{ $data }⁩
 tag-apos = خصم بعد الإلغاء
 tag-dobro = خصم مزدوج
 tag-subiu = ارتفع السعر
 
 ## الأخطاء
 erro-tela-nao-achada = لم يعد هذا الاشتراك في القائمة.
-erro-tela-disco = تعذّر حفظ القائمة على هذا الكمبيوتر ({ $erro }).
+erro-tela-disco = تعذّر حفظ القائمة على هذا الكمبيوتر (⁨{ $erro }⁩).
 
 ## البداية
 vazio-titulo = ابدأ بكشف حسابك المصرفي
@@ -53,23 +53,23 @@ vazio-mao = إضافة يدويًا
 ## الملخص
 res-titulo-antes = تدفع{ " " }
 res-titulo-depois = { " " }شهريًا على الاشتراكات
-res-lead = أي { $ano } سنويًا على { $assinaturas }. وتُوزَّع الاشتراكات السنوية على 12 شهرًا.
+res-lead = أي ⁨{ $ano }⁩ سنويًا على ⁨{ $assinaturas }⁩. وتُوزَّع الاشتراكات السنوية على 12 شهرًا.
 res-somando = مجموع النشطة والتجريبية
-res-mais = وأيضًا { $valores }
+res-mais = وأيضًا ⁨{ $valores }⁩
 res-se-nada-mudar = إن لم يتغير شيء
 res-ativas = كلها نشطة
 res-em-teste = { $n ->
     [one] اشتراك واحد في تجربة مجانية
     [two] اشتراكان في تجربة مجانية
-    [few] { $qtd } اشتراكات في تجربة مجانية
-   *[other] { $qtd } اشتراكًا في تجربة مجانية
+    [few] ⁨{ $qtd }⁩ اشتراكات في تجربة مجانية
+   *[other] ⁨{ $qtd }⁩ اشتراكًا في تجربة مجانية
 }
 res-economia = التوفير
 res-economia-sub = { $n ->
     [one] شهريًا بفضل إلغاء واحد
     [two] شهريًا بفضل إلغاءين
-    [few] شهريًا بفضل { $qtd } إلغاءات
-   *[other] شهريًا بفضل { $qtd } إلغاءً
+    [few] شهريًا بفضل ⁨{ $qtd }⁩ إلغاءات
+   *[other] شهريًا بفضل ⁨{ $qtd }⁩ إلغاءً
 }
 res-vazio-titulo = كم تدفع على الاشتراكات؟
 res-vazio-lead = أحضر كشف حسابك أو كشف بطاقتك، وسيجمع البرنامج كل ما يتكرر.
@@ -88,14 +88,14 @@ filtro-teste = في التجربة
 filtro-canceladas = الملغاة والمتوقفة
 lista-acrescentar = إضافة
 lista-nada = لا اشتراكات ضمن هذا التصنيف.
-lista-proxima = الخصم التالي: { $quando }
+lista-proxima = الخصم التالي: ⁨{ $quando }⁩
 
 ## التعديل
 ed-titulo-nova = اشتراك جديد
 ed-sub-nova = أدخل الاسم والمبلغ؛ والباقي اختياري.
-ed-precos = السعر: { $precos }
-ed-preco-desde = { $valor } منذ { $data }
-ed-vista = آخر عملية خصم ظهرت في الكشف بتاريخ { $data }.
+ed-precos = السعر: ⁨{ $precos }⁩
+ed-preco-desde = ⁨{ $valor }⁩ منذ ⁨{ $data }⁩
+ed-vista = آخر عملية خصم ظهرت في الكشف بتاريخ ⁨{ $data }⁩.
 ed-a-mao = أُضيف يدويًا.
 ed-nome = الاسم
 ed-nome-ex = مثال: Netflix أو Spotify أو النادي الرياضي
@@ -110,7 +110,7 @@ ed-responsavel-ex = مثال: سارة
 ed-centro-ex = مثال: المنزل، المكتب
 ed-notas-ex = مثال: خطة عائلية مشتركة مع أحمد
 ed-onde-cancelar = أين تلغي:
-ed-erro-valor = تحقّق من المبلغ (مثال: { $exemplo }).
+ed-erro-valor = تحقّق من المبلغ (مثال: ⁨{ $exemplo }⁩).
 ed-tirar-da-lista = إزالة من القائمة
 ed-tirar-pergunta = إزالته من القائمة؟ (لا يلغي ذلك الاشتراك لدى الخدمة.)
 ed-tirar = إزالة
@@ -135,40 +135,40 @@ imp-nada-sai-texto = يُقرأ الملف على هذا الكمبيوتر ول
 imp-lidos = { $n ->
     [one] قُرئت حركة واحدة
     [two] قُرئت حركتان
-    [few] قُرئت { $qtd } حركات
-   *[other] قُرئت { $qtd } حركة
+    [few] قُرئت ⁨{ $qtd }⁩ حركات
+   *[other] قُرئت ⁨{ $qtd }⁩ حركة
 }
 imp-lidos-periodo = { $n ->
-    [one] قُرئت حركة واحدة، من { $de } إلى { $ate }
-    [two] قُرئت حركتان، من { $de } إلى { $ate }
-    [few] قُرئت { $qtd } حركات، من { $de } إلى { $ate }
-   *[other] قُرئت { $qtd } حركة، من { $de } إلى { $ate }
+    [one] قُرئت حركة واحدة، من ⁨{ $de }⁩ إلى ⁨{ $ate }⁩
+    [two] قُرئت حركتان، من ⁨{ $de }⁩ إلى ⁨{ $ate }⁩
+    [few] قُرئت ⁨{ $qtd }⁩ حركات، من ⁨{ $de }⁩ إلى ⁨{ $ate }⁩
+   *[other] قُرئت ⁨{ $qtd }⁩ حركة، من ⁨{ $de }⁩ إلى ⁨{ $ate }⁩
 }
 imp-atualizadas = { $n ->
     [one] حُدِّث اشتراك واحد في القائمة بعمليات الخصم الواردة في الكشف.
     [two] حُدِّث اشتراكان في القائمة بعمليات الخصم الواردة في الكشف.
-    [few] حُدِّثت { $qtd } اشتراكات في القائمة بعمليات الخصم الواردة في الكشف.
-   *[other] حُدِّث { $qtd } اشتراكًا في القائمة بعمليات الخصم الواردة في الكشف.
+    [few] حُدِّثت ⁨{ $qtd }⁩ اشتراكات في القائمة بعمليات الخصم الواردة في الكشف.
+   *[other] حُدِّث ⁨{ $qtd }⁩ اشتراكًا في القائمة بعمليات الخصم الواردة في الكشف.
 }
-imp-subiu = ارتفع سعر { $nome } من { $de } إلى { $para }.
+imp-subiu = ارتفع سعر ⁨{ $nome }⁩ من ⁨{ $de }⁩ إلى ⁨{ $para }⁩.
 imp-apos = { $n ->
-    [one] خصم { $nome } مرة واحدة بعد الإلغاء: راجع "التنبيهات".
-    [two] خصم { $nome } مرتين بعد الإلغاء: راجع "التنبيهات".
-    [few] خصم { $nome } { $qtd } مرات بعد الإلغاء: راجع "التنبيهات".
-   *[other] خصم { $nome } { $qtd } مرة بعد الإلغاء: راجع "التنبيهات".
+    [one] خصم ⁨{ $nome }⁩ مرة واحدة بعد الإلغاء: راجع "التنبيهات".
+    [two] خصم ⁨{ $nome }⁩ مرتين بعد الإلغاء: راجع "التنبيهات".
+    [few] خصم ⁨{ $nome }⁩ ⁨{ $qtd }⁩ مرات بعد الإلغاء: راجع "التنبيهات".
+   *[other] خصم ⁨{ $nome }⁩ ⁨{ $qtd }⁩ مرة بعد الإلغاء: راجع "التنبيهات".
 }
 imp-guardadas = { $n ->
     [one] حُفظ اشتراك واحد في القائمة.
     [two] حُفظ اشتراكان في القائمة.
-    [few] حُفظت { $qtd } اشتراكات في القائمة.
-   *[other] حُفظ { $qtd } اشتراكًا في القائمة.
+    [few] حُفظت ⁨{ $qtd }⁩ اشتراكات في القائمة.
+   *[other] حُفظ ⁨{ $qtd }⁩ اشتراكًا في القائمة.
 }
 imp-ver-resumo = عرض الملخص
 imp-achei = { $n ->
     [one] وجدت عملية خصم واحدة متكررة
     [two] وجدت عمليتَي خصم متكررتين
-    [few] وجدت { $qtd } عمليات خصم متكررة
-   *[other] وجدت { $qtd } عملية خصم متكررة
+    [few] وجدت ⁨{ $qtd }⁩ عمليات خصم متكررة
+   *[other] وجدت ⁨{ $qtd }⁩ عملية خصم متكررة
 }
 imp-marque = حدّد ما تريد الاحتفاظ به. تظهر أيضًا فواتير المنزل والتحويلات إلى أشخاص: اختر لها "ليس اشتراكًا" فلن تعود للظهور.
 imp-nada-novo = لا عمليات خصم متكررة جديدة في هذه الكشوف.
@@ -176,18 +176,18 @@ conf-alta = ثقة عالية
 conf-media = للمراجعة
 conf-baixa = عملية خصم واحدة فقط
 imp-periodo-a-confirmar = الفترة غير مؤكدة
-imp-subiu-de = ارتفع من { $valor }
+imp-subiu-de = ارتفع من ⁨{ $valor }⁩
 imp-parou = توقف الخصم
-imp-ultima = آخرها في { $data }
-imp-proxima-por-volta = التالية نحو { $data }
+imp-ultima = آخرها في ⁨{ $data }⁩
+imp-proxima-por-volta = التالية نحو ⁨{ $data }⁩
 imp-nao-e = ليس اشتراكًا
-imp-guardar = حفظ { $assinaturas }
+imp-guardar = حفظ ⁨{ $assinaturas }⁩
 imp-guardar-escolhas = حفظ الاختيارات
 imp-depois = يمكنك تغيير كل شيء لاحقًا من القائمة.
 imp-parcelados = مشتريات بالتقسيط
 imp-parcelados-sub = ليست اشتراكات: تنتهي من تلقاء نفسها مع القسط الأخير.
-imp-parcela = القسط { $parcela } من { $total } في { $data }
-imp-faltam = المتبقي { $valor }
+imp-parcela = القسط ⁨{ $parcela }⁩ من ⁨{ $total }⁩ في ⁨{ $data }⁩
+imp-faltam = المتبقي ⁨{ $valor }⁩
 dlg-extratos = اختر الكشوف (OFX أو CSV)
 dlg-filtro-extratos = الكشوف
 dlg-filtro-todos = كل الملفات
@@ -198,8 +198,8 @@ cal-lead = عمليات الخصم المتوقعة خلال الأيام الس
 cal-proximos = { $n ->
     [one] خلال يوم واحد
     [two] خلال يومين
-    [few] خلال { $qtd } أيام
-   *[other] خلال { $qtd } يومًا
+    [few] خلال ⁨{ $qtd }⁩ أيام
+   *[other] خلال ⁨{ $qtd }⁩ يومًا
 }
 cal-cobrancas = عمليات الخصم
 cal-nada = لا عمليات خصم متوقعة خلال الأيام الستين القادمة.
@@ -219,8 +219,8 @@ av-antecedencia-sub = الاشتراكات السنوية ونصف السنوي�
 av-dias-antes = { $n ->
     [one] قبل يوم واحد
     [two] قبل يومين
-    [few] قبل { $qtd } أيام
-   *[other] قبل { $qtd } يومًا
+    [few] قبل ⁨{ $qtd }⁩ أيام
+   *[other] قبل ⁨{ $qtd }⁩ يومًا
 }
 av-ao-ligar = التنبيه عند تشغيل الكمبيوتر
 av-ao-ligar-sub = عند تسجيل الدخول إلى Windows، يراجع البرنامج القائمة ولا يفتح إلا إذا كان هناك ما يستدعي التنبيه (مرة واحدة يوميًا). ولا يبقى قيد التشغيل طوال الوقت.
@@ -229,18 +229,18 @@ av-ao-ligar-sub = عند تسجيل الدخول إلى Windows، يراجع ا�
 canc-titulo = إلغاء اشتراك
 canc-lead = اعرف أين تلغي، وسجّل التاريخ، وإن خُصم منك بعد ذلك فاطلب استرداد المبلغ برسالة جاهزة.
 canc-vazia = لا اشتراكات في القائمة بعد.
-canc-onde = أين تلغي { $nome }
+canc-onde = أين تلغي ⁨{ $nome }⁩
 canc-onde-generico = ابحث في موقع الخدمة أو تطبيقها عن: الحساب، أو الاشتراك، أو الخطة. إن اشتركت من الهاتف فالإلغاء يكون عادةً من المتجر (App Store أو Google Play). حذف التطبيق لا يلغي الاشتراك.
 canc-site-oficial = فتح الموقع الرسمي
 canc-ja-cancelou = هل ألغيته بالفعل؟
 canc-ja-cancelou-sub = سجّل تاريخ الإلغاء: يخرج الاشتراك من المجاميع، وإن ظهرت عملية خصم بعده في الكشف التالي يصلك تنبيه.
 canc-marcar = تحديده كملغى
-canc-cancelada-em = أُلغي في { $data }.
+canc-cancelada-em = أُلغي في ⁨{ $data }⁩.
 canc-cobrou-depois = { $n ->
     [one] بعد ذلك خُصم مرة واحدة: اطلب استرداد المبلغ.
     [two] بعد ذلك خُصم مرتين: اطلب استرداد المبلغ.
-    [few] بعد ذلك خُصم { $qtd } مرات: اطلب استرداد المبلغ.
-   *[other] بعد ذلك خُصم { $qtd } مرة: اطلب استرداد المبلغ.
+    [few] بعد ذلك خُصم ⁨{ $qtd }⁩ مرات: اطلب استرداد المبلغ.
+   *[other] بعد ذلك خُصم ⁨{ $qtd }⁩ مرة: اطلب استرداد المبلغ.
 }
 canc-nenhuma-depois = لا عمليات خصم بعد ذلك.
 canc-escrever-titulo = كتابة رسالة
@@ -268,7 +268,7 @@ relp-empresa = الشركة أو المكتب (اختياري)
 relp-empresa-ex = مثال: مكتب المثال للمحاسبة
 relp-feito-por = من إعداد (اختياري)
 relp-feito-por-ex = مثال: ليلى حسن
-relp-salvo = حُفظ باسم { $arquivo } وفُتح. للحصول على PDF، اطبعه واختر "حفظ بصيغة PDF".
+relp-salvo = حُفظ باسم ⁨{ $arquivo }⁩ وفُتح. للحصول على PDF، اطبعه واختر "حفظ بصيغة PDF".
 relp-pasta = فتح مجلد التقارير
 relp-planilha = جدول البيانات (CSV)
 relp-relatorio = التقرير
