@@ -133,7 +133,7 @@ export function Aplicativo() {
   let palco = null;
   if (painel) {
     palco = (
-      <ErroDeTela key={`${idioma}|${tela}`} mostrar={(texto) => <BlocoDeErro texto={texto} />}>
+      <ErroDeTela key={`${idioma}|${tela}`} reinicio={painel} mostrar={(texto) => <BlocoDeErro texto={texto} />}>
         <Palco
           tela={tela}
           p={painel}
@@ -169,7 +169,7 @@ export function Aplicativo() {
         </main>
       </div>
       {em_edicao && painel && (
-        <ErroDeTela key={idioma}>
+        <ErroDeTela key={idioma} reinicio={em_edicao}>
           <EditorAssinatura
             a={em_edicao}
             p={painel}

@@ -23,6 +23,8 @@ interface PropsErroDeTela {
   children: ComponentChildren;
   /** What stands in place of the failed part; nothing when not given. */
   mostrar?: (texto: string) => ComponentChildren;
+  /** A failed part is tried again when this value changes (e.g. a new Painel). */
+  reinicio?: unknown;
 }
 
 /** Keeps a failing screen or dialog from blanking the whole page. */
@@ -35,6 +37,10 @@ export class ErroDeTela extends Component<PropsErroDeTela, { erro: unknown; falh
 
   componentDidCatch(erro: unknown) {
     console.error(erro);
+  }
+
+  componentDidUpdate(antes: PropsErroDeTela) {
+    if (this.state.falhou && antes.reinicio !== this.props.reinicio) this.setState({ erro: undefined, falhou: false });
   }
 
   render() {
