@@ -52,6 +52,8 @@ export interface OpcoesPagina {
   atrasos?: Record<string, number>;
   /** Wait for the start `ver` to be answered and drawn (default true). */
   esperar?: boolean;
+  /** Runs before the first navigation (e.g. to add an init script of the test's own). */
+  preparar?: (page: Page) => Promise<void>;
 }
 
 export interface Sessao {
@@ -121,7 +123,11 @@ export async function fechar_navegador(): Promise<void> {
   if (n) await (await n).close();
 }
 
-afterAll(fechar_navegador);
+try {
+  afterAll(fechar_navegador);
+} catch {
+  // Loaded outside a test run (the benchmark closes the browser itself).
+}
 
 /** Noon UTC of the day: the same calendar day in every time zone from -11 to +11 hours. */
 function instante_do_dia(dia: string): number {
@@ -276,6 +282,7 @@ export async function abrir_pagina(opcoes: OpcoesPagina = {}): Promise<Sessao> {
     },
   };
 
+  await opcoes.preparar?.(page);
   await page.goto(servidor.url);
   if (opcoes.esperar !== false) await pronto();
   return sessao;
