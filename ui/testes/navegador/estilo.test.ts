@@ -162,6 +162,24 @@ describe('direita para a esquerda', () => {
     expect(rtl.stage.right).toBeCloseTo(rtl.rail.left, 0);
   });
 
+  test('em ar um nome latino se alinha ao início da página, com a linha de baixo', async () => {
+    const page = await abrir({ idioma: 'ar' });
+    await page.locator('.nav-b').nth(1).click();
+    await page.locator('.linha').first().waitFor();
+    const bordas = await page.evaluate(() => {
+      const t = document.querySelector('.linha .linha-t')!;
+      // Where the text itself ends, not its box.
+      const direita = (e: Element) => {
+        const r = document.createRange();
+        r.selectNodeContents(e);
+        return r.getBoundingClientRect().right;
+      };
+      return { coluna: t.getBoundingClientRect().right, nome: direita(t.children[0]!), baixo: direita(t.children[1]!) };
+    });
+    expect(bordas.nome).toBeCloseTo(bordas.coluna, 0);
+    expect(bordas.baixo).toBeCloseTo(bordas.coluna, 0);
+  });
+
   test('nenhuma regra usa esquerda/direita físicas, e nenhuma é escrita só para rtl', async () => {
     const page = await abrir();
     // The sheet as served: the browser's own object model would expand shorthands into physical sides.
