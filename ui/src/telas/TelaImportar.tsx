@@ -1,13 +1,14 @@
 // The import screen: statements chosen or dropped, what each file gave, and the subscriptions
 // found, which the user keeps or marks as not being subscriptions.
-import { useEffect, useRef, useState } from 'preact/hooks';
+import { useRef, useState } from 'preact/hooks';
 import type { JSX } from 'preact';
 import { Check, CircleCheck, FileUp, FolderOpen, Loader, ShoppingCart, TrendingUp } from 'lucide-preact';
-import { comandos, escolher_extratos, ouvir_arrastar, texto_do_erro } from '../comandos';
+import { comandos, escolher_extratos, texto_do_erro } from '../comandos';
 import { traduzir_plural_tela, traduzir_tela, numero_tela } from '../idioma';
 import { data_curta_tela, data_tela, dinheiro_tela, giro_tela, moeda_padrao, moedas_tela, nome_periodo_tela } from '../formato';
 import { Icone } from '../componentes/Icone';
 import { IconeCategoria } from '../componentes/IconeCategoria';
+import { useArrastar } from './arrastar';
 import { CaixaDeErro } from './CaixaDeErro';
 import type { ArquivoLido, Encontrada, Painel, Parcelado, ResultadoImportacao, Tela } from '../tipos';
 import {
@@ -60,32 +61,7 @@ export function TelaImportar({ onPainel, onIr }: Props) {
       .finally(() => setLendo((n) => n - 1));
   }
 
-  const importar_agora = useRef(importar);
-  importar_agora.current = importar;
-
-  useEffect(() => {
-    let ouvindo = true;
-    let parar: (() => void) | null = null;
-    ouvir_arrastar(
-      (caminhos) => {
-        if (ouvindo) importar_agora.current(caminhos, moeda_agora.current);
-      },
-      (sim) => {
-        if (ouvindo) setPairando(sim);
-      },
-    ).then(
-      (fim) => {
-        // The screen may have gone before the listening was set up: stop it at once then.
-        if (ouvindo) parar = fim;
-        else fim();
-      },
-      () => {},
-    );
-    return () => {
-      ouvindo = false;
-      parar?.();
-    };
-  }, []);
+  useArrastar((caminhos) => importar(caminhos, moeda_agora.current), setPairando);
 
   function escolher() {
     const moeda_do_clique = moeda_agora.current;
