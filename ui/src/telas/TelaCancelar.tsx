@@ -134,10 +134,21 @@ function OndeCancelar({ a, p, onPainel }: { a: Assinatura; p: Painel; onPainel: 
     comandos.abrir_link(url).catch((e) => setFalha({ id: a.id, texto: texto_do_erro(e) }));
   }
 
-  function marcar() {
+  function marcar(e: JSX.TargetedMouseEvent<HTMLButtonElement>) {
     const alvo = a.id;
+    const tela = e.currentTarget.closest('.canc');
     setFalha(null);
-    comandos.marcar_cancelada(alvo, dia).then(onPainel, (e) => setFalha({ id: alvo, texto: texto_do_erro(e) }));
+    comandos.marcar_cancelada(alvo, dia).then(
+      (painel) => {
+        onPainel(painel);
+        // The button goes away with the option row: keep the keyboard on the selected row.
+        requestAnimationFrame(() => {
+          if (document.activeElement === document.body)
+            tela?.querySelector<HTMLElement>('.canc-lista [aria-checked="true"]')?.focus();
+        });
+      },
+      (erro) => setFalha({ id: alvo, texto: texto_do_erro(erro) }),
+    );
   }
 
   const site = dica?.site ?? '';

@@ -1,7 +1,7 @@
 import { afterEach, describe, expect, test } from 'vitest';
-import { abrir_pagina, assinatura, carteira_de, lista_realista, type OpcoesPagina, type Sessao } from './apoio';
+import { abrir_pagina, carteira_de, lista_realista, type OpcoesPagina, type Sessao } from './apoio';
 import type { Carta, Painel } from '../../src/tipos';
-import { abridor_falso, chamadas_de, foto, parado, texto, trocar_idioma } from './telas_c';
+import { abridor_falso, chamadas_de, em_foco, foto, parado, tab_ate, texto, trocar_idioma } from './telas_c';
 
 const HOJE = '2026-12-17';
 const abridor = abridor_falso();
@@ -14,6 +14,7 @@ afterEach(async () => {
 
 async function abrir_cancelar(opcoes: OpcoesPagina = {}): Promise<Sessao> {
   s = await abrir_pagina({ carteira: lista_realista(HOJE), hoje: HOJE, ...opcoes });
+  s.page.setDefaultTimeout(10_000);
   await s.page.locator('.rail .nav-b').nth(5).click();
   await parado(s.page);
   return s;
@@ -175,6 +176,21 @@ describe('cartas', () => {
     expect(await s.page.locator('.carta').count()).toBe(0);
   });
 
+  test('trocar o idioma da tela recomeça o formulário, com a carta no novo idioma, e guarda a seleção', async () => {
+    const s = await abrir_cancelar();
+    await linha(s, 'Spotify').click();
+    await s.page.locator('.canc-det .form input').first().fill('Ana');
+    await tipo(s, 2).click();
+    await escrever_carta(s);
+    await trocar_idioma(s, 'en');
+    await parado(s.page);
+    expect(await s.page.locator('.canc-lista [aria-checked="true"] b').textContent()).toBe('Spotify Família');
+    expect(await s.page.locator('.carta').count()).toBe(0);
+    expect(await s.page.locator('.canc-det .form input').first().inputValue()).toBe('');
+    expect(await tipo(s, 0).getAttribute('aria-checked')).toBe('true');
+    expect(await idioma_da_carta(s).inputValue()).toBe('en');
+  });
+
   // A reply held back while the choice changes must never show a letter for another choice.
   test.each([
     ['o tipo', async (s: Sessao) => void (await tipo(s, 2).click())],
@@ -206,4 +222,191 @@ describe('cartas', () => {
     await escrever_carta(s);
     expect(await s.page.locator('.canc-det .erro-box').count()).toBe(0);
   });
+});
+
+describe('copiar', () => {
+  const copiar = (s: Sessao) => s.page.locator('.carta-h button');
+
+  test('com permissão, copia assunto, linha vazia e corpo e diz que copiou', async () => {
+    const s = await abrir_cancelar();
+    await s.contexto.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: new URL(s.page.url()).origin });
+    const { carta } = await escrever_carta(s);
+    expect(await texto(copiar(s))).toBe('Copiar');
+    await copiar(s).click();
+    await expect.poll(() => copiar(s).allTextContents()).toEqual(['Copiado']);
+    expect(await s.page.evaluate(() => navigator.clipboard.readText())).toBe(`${carta.assunto}\n\n${carta.texto}`);
+    expect(await s.page.locator('.canc-det .erro-box').count()).toBe(0);
+    // Writing again turns the copied mark off.
+    await escrever_carta(s);
+    expect(await texto(copiar(s))).toBe('Copiar');
+  });
+
+  // Chromium's headless clipboard always accepts a write from a click: the refusals are made
+  // the way a browser that refuses shows them to the page.
+  test.each([
+    ['recusada', () => {
+      Object.defineProperty(Clipboard.prototype, 'writeText', {
+        value: () => Promise.reject(new DOMException('Write permission denied.', 'NotAllowedError')),
+      });
+    }],
+    ['ausente', () => {
+      Object.defineProperty(Navigator.prototype, 'clipboard', { get: () => undefined });
+    }],
+  ])('com a área de transferência %s, diz que não copiou e a carta continua selecionável', async (_caso, recusar) => {
+    const s = await abrir_cancelar();
+    await s.page.evaluate(recusar);
+    const { carta } = await escrever_carta(s);
+    await copiar(s).click();
+    await expect
+      .poll(() => s.page.locator('.canc-det .erro-box').allTextContents())
+      .toEqual(['Não deu para copiar. Selecione o texto e use Ctrl+C.']);
+    expect(await texto(copiar(s))).toBe('Copiar');
+    const selecionado = await s.page.locator('.carta pre').evaluate((pre) => {
+      getSelection()!.selectAllChildren(pre);
+      return getSelection()!.toString();
+    });
+    expect(selecionado).toBe(carta.texto);
+    expect(await s.page.locator('.carta pre').evaluate((e) => getComputedStyle(e).userSelect)).not.toBe('none');
+  });
+
+  test('uma cópia que já deu certo não fica marcada quando a seguinte é recusada', async () => {
+    const s = await abrir_cancelar();
+    await s.contexto.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: new URL(s.page.url()).origin });
+    await escrever_carta(s);
+    await copiar(s).click();
+    await expect.poll(() => copiar(s).allTextContents()).toEqual(['Copiado']);
+    await s.page.evaluate(() => {
+      Object.defineProperty(Clipboard.prototype, 'writeText', { value: () => Promise.reject(new Error('busy')) });
+    });
+    await copiar(s).click();
+    await expect.poll(() => copiar(s).allTextContents()).toEqual(['Copiar']);
+    expect(await s.page.locator('.canc-det .erro-box').count()).toBe(1);
+  });
+});
+
+describe('links e marcar como cancelada', () => {
+  test('o site oficial e o portal vão por abrir_link e o programa os abre', async () => {
+    const s = await abrir_cancelar();
+    const site = painel_inicial(s).dicas.find((d) => d[0] === 'netflix')![1];
+    await linha(s, 'Netflix$').click();
+    await s.page.getByRole('button', { name: 'Abrir o site oficial' }).click();
+    await s.respondido('abrir_link');
+    await s.page.getByRole('button', { name: 'consumidor.gov.br' }).click();
+    await s.respondido('abrir_link', 2);
+    expect(chamadas_de(s, 'abrir_link').map((c) => [c.argumentos, c.resposta])).toEqual([
+      [{ url: site }, { ok: true, v: null }],
+      [{ url: 'https://www.consumidor.gov.br' }, { ok: true, v: null }],
+    ]);
+    expect(await abridor.abertos()).toEqual([site, 'https://www.consumidor.gov.br']);
+    expect(await s.page.locator('.canc-det .erro-box').count()).toBe(0);
+  });
+
+  test('um link recusado mostra o texto do programa', async () => {
+    const s = await abrir_cancelar();
+    s.falhar('abrir_link', 'Endereço não permitido.', 1);
+    await s.page.getByRole('button', { name: 'consumidor.gov.br' }).click();
+    await expect.poll(() => s.page.locator('.canc-det .erro-box').allTextContents()).toEqual(['Endereço não permitido.']);
+  });
+
+  test('marcar com a data escolhida, e sem data o programa usa hoje', async () => {
+    const s = await abrir_cancelar();
+    await linha(s, 'Netflix$').click();
+    const data = s.page.locator('.canc-det input[type="date"]');
+    expect(await data.inputValue()).toBe(HOJE);
+    expect(await data.getAttribute('lang')).toBe('pt-BR');
+    await data.fill('2026-12-10');
+    await s.page.getByRole('button', { name: 'Marcar como cancelada' }).click();
+    const chamada = await s.respondido('marcar_cancelada');
+    expect(chamada.argumentos).toEqual({ id: 1, em: '2026-12-10', hoje: HOJE });
+    await parado(s.page);
+    // Still selected, now among the inactive ones at the end, with the cancelled line.
+    expect(await linha(s, 'Netflix$').getAttribute('aria-checked')).toBe('true');
+    const nomes = await s.page.locator('.canc-lista .linha b').allTextContents();
+    expect(nomes.slice(-2)).toEqual(['Globoplay', 'Netflix']);
+    const onde = s.page.locator('.canc-det .card').first();
+    expect(await texto(onde.locator('p.small').last())).toBe('Cancelada em 10/12/2026. Nenhuma cobrança depois disso.');
+    expect(await data.count()).toBe(0);
+
+    await linha(s, 'Spotify').click();
+    await data.fill('');
+    await s.page.getByRole('button', { name: 'Marcar como cancelada' }).click();
+    expect((await s.respondido('marcar_cancelada', 2)).argumentos).toEqual({ id: 2, em: '', hoje: HOJE });
+    await parado(s.page);
+    expect(await texto(onde.locator('p.small').last())).toBe('Cancelada em 17/12/2026. Nenhuma cobrança depois disso.');
+    expect(s.erros).toEqual([]);
+  });
+});
+
+test('tudo pelo teclado: escolher, abrir páginas, escrever, copiar e marcar', async () => {
+  const s = await abrir_cancelar();
+  await s.contexto.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: new URL(s.page.url()).origin });
+  const k = s.page.keyboard;
+  const marcada = () => s.page.locator('.canc-lista [aria-checked="true"] b').textContent();
+
+  await tab_ate(s.page, '.canc-lista .linha');
+  expect(await em_foco(s.page)).toContain('iCloud+ 200 GB');
+  await k.press('ArrowDown');
+  expect(await marcada()).toBe('Smart Fit');
+  expect(await em_foco(s.page)).toContain('Smart Fit');
+  await k.press('End');
+  expect(await marcada()).toBe('Globoplay');
+  await k.press('ArrowDown');
+  expect(await marcada()).toBe('iCloud+ 200 GB');
+  while ((await marcada()) !== 'Netflix') await k.press('ArrowDown');
+
+  await tab_ate(s.page, '.canc-det .btn-outline');
+  await k.press('Enter');
+  await s.respondido('abrir_link');
+  await k.press('Tab');
+  await k.press(' ');
+  expect((await s.respondido('abrir_link', 2)).argumentos).toEqual({ url: 'https://www.consumidor.gov.br' });
+
+  await tab_ate(s.page, '.tipos-carta [role="radio"]');
+  await k.press('ArrowRight');
+  expect(await tipo(s, 1).getAttribute('aria-checked')).toBe('true');
+  await k.press('Tab');
+  await k.type('Ana Souza');
+  await k.press('Tab');
+  await k.type('ana@exemplo.com.br');
+  await tab_ate(s.page, '.canc-det select');
+  await k.press('ArrowDown');
+  await tab_ate(s.page, '.canc-det .btn-primary:has(.lucide-pencil)');
+  await k.press('Enter');
+  const carta = await s.respondido('carta');
+  expect(carta.argumentos).toMatchObject({
+    id: 1,
+    tipo: 'estorno',
+    idioma: 'pt-PT',
+    dados: { nome: 'Ana Souza', conta: 'ana@exemplo.com.br', protocolo: '', cartao: '' },
+  });
+  await parado(s.page);
+  await tab_ate(s.page, '.carta-h button');
+  await k.press('Enter');
+  await expect.poll(() => s.page.locator('.carta-h button').allTextContents()).toEqual(['Copiado']);
+
+  await tab_ate(s.page, '.opcao-linha .btn-primary', true);
+  await k.press('Enter');
+  expect((await s.respondido('marcar_cancelada')).argumentos).toEqual({ id: 1, em: HOJE, hoje: HOJE });
+  await parado(s.page);
+  // The button went away with the option row; the keyboard is back on the selected row.
+  expect(await em_foco(s.page)).toContain('Netflix');
+  expect(s.erros).toEqual([]);
+});
+
+test.each([
+  ['pt-BR', 'claro'],
+  ['pt-BR', 'escuro'],
+  ['ar', 'claro'],
+  ['ar', 'escuro'],
+])('fotos de uma carta: %s, tema %s', async (idioma, tema) => {
+  const s = await abrir_cancelar({ idioma, tema });
+  await linha(s, 'Smart Fit').click();
+  const campos = s.page.locator('.canc-det .form input');
+  await campos.nth(0).fill(idioma === 'ar' ? 'سارة أحمد' : 'Ana Souza');
+  await campos.nth(1).fill('ana@exemplo.com.br');
+  await escrever_carta(s);
+  await foto(s, `lista-${idioma}-${tema}`);
+  await s.page.locator('.carta').scrollIntoViewIfNeeded();
+  await foto(s, `carta-${idioma}-${tema}`);
+  expect(s.erros).toEqual([]);
 });

@@ -67,3 +67,21 @@ export async function trocar_idioma(s: Sessao, codigo: string): Promise<void> {
   await s.page.locator('.tb-lang select').selectOption(codigo);
   await s.pronto(antes + 1);
 }
+
+/** A short description of the focused element: its tag, class and text. */
+export function em_foco(page: Page): Promise<string> {
+  return page.evaluate(() => {
+    const e = document.activeElement as HTMLElement | null;
+    if (!e || e === document.body) return 'body';
+    return `${e.tagName.toLowerCase()}.${e.className} ${(e.textContent ?? '').trim()}`.trim();
+  });
+}
+
+/** Presses Tab (or Shift+Tab) until the focused element matches the CSS selector. */
+export async function tab_ate(page: Page, seletor: string, voltar = false): Promise<void> {
+  for (let i = 0; i < 40; i++) {
+    if (await page.evaluate((s) => document.activeElement?.matches(s) ?? false, seletor)) return;
+    await page.keyboard.press(voltar ? 'Shift+Tab' : 'Tab');
+  }
+  throw new Error(`the keyboard never reached ${seletor}; focus on ${await em_foco(page)}`);
+}
