@@ -1,3 +1,5 @@
+import { readFileSync } from 'node:fs';
+import path from 'node:path';
 import { afterEach, describe, expect, test } from 'vitest';
 import type { Painel } from '../../src/tipos';
 import {
@@ -7,6 +9,7 @@ import {
   dia_mais,
   lista_realista,
   type OpcoesPagina,
+  PASTA_UI,
   type Sessao,
 } from './apoio';
 
@@ -335,5 +338,30 @@ describe('screenshots of the frame', () => {
         sem_erros(sessao);
       });
     }
+  }
+});
+
+describe('every screen in every language', () => {
+  const ids = readFileSync(path.join(PASTA_UI, 'locales/pt-BR/telas.ftl'), 'utf8')
+    .split(/\r?\n/)
+    .map((l) => /^([a-z][a-z0-9-]*) =/.exec(l)?.[1])
+    .filter((id): id is string => id !== undefined);
+
+  for (const idioma of ['pt-BR', 'pt-PT', 'en', 'es', 'fr', 'de', 'it', 'ja', 'ar']) {
+    test(idioma, async () => {
+      const sessao = await abrir({ carteira: lista_realista(HOJE), idioma });
+      for (let n = 0; n < 6; n++) {
+        await sessao.page.locator('.nav-b').nth(n).click();
+        await expect.poll(() => sessao.page.locator('.stage .screen').count()).toBe(1);
+        const texto = await sessao.page.locator('body').innerText();
+        expect(ids.filter((id) => new RegExp(`(^|[\\s(])${id}($|[\\s).:,])`).test(texto))).toEqual([]);
+        // Names from the list are text, never markup.
+        expect(await sessao.page.locator('.stage b:text-is("do bairro")').count()).toBe(0);
+      }
+      await sessao.page.locator('.nav-b').nth(1).click();
+      expect(await sessao.page.locator('.stage').innerText()).toContain('Academia <b>do bairro</b>');
+      expect(sessao.console.filter((m) => m.startsWith('warning: locales/'))).toEqual([]);
+      sem_erros(sessao);
+    });
   }
 });
