@@ -298,6 +298,33 @@ describe('dialog and drops', () => {
     expect(await s.arrastar('sair')).toBe(1);
   });
 
+  test('a listening set up only after the screen went away is ended when it arrives', async () => {
+    s = await abrir_pagina({ hoje: HOJE, idioma: 'pt-BR' });
+    // While held, the shell's answers to a listening (a promise of the stop function) wait.
+    await s.page.evaluate(() => {
+      const w = window as unknown as Record<string, unknown>;
+      const resolver = Promise.resolve.bind(Promise);
+      const esperando: (() => void)[] = [];
+      w.__segurar = true;
+      w.__liberar = () => {
+        w.__segurar = false;
+        return esperando.splice(0).map((f) => f()).length;
+      };
+      Promise.resolve = ((v?: unknown) =>
+        typeof v === 'function' && w.__segurar
+          ? new Promise((r) => esperando.push(() => r(v)))
+          : resolver(v)) as typeof Promise.resolve;
+    });
+    const liberar = () => s!.page.evaluate(() => (window as unknown as { __liberar: () => number }).__liberar());
+    await ir(s, 'importar');
+    await s.page.locator('.drop').waitFor();
+    await ir(s, 'lista');
+    expect(await liberar()).toBe(1);
+    await quadro(s);
+    expect(await s.arrastar('soltar', [ano.conta])).toBe(0);
+    expect(s.nomes()).not.toContain('importar');
+  });
+
   test('a language change drops the result', async () => {
     s = await abrir_importar();
     await escolher(s, [ano.cartao]);
