@@ -3,7 +3,7 @@
 import { chmod, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { afterAll, beforeAll } from 'vitest';
+import { afterAll, beforeAll, beforeEach } from 'vitest';
 import type { Locator, Page } from 'playwright-core';
 import type { Chamada, Sessao } from './apoio';
 
@@ -23,6 +23,8 @@ export function abridor_falso(): { abertos: () => Promise<string[]> } {
     path_antes = process.env.PATH;
     process.env.PATH = `${pasta}:${path_antes ?? ''}`;
   });
+  // Each test sees only what it opened itself.
+  beforeEach(() => rm(log(), { force: true }));
   afterAll(async () => {
     process.env.PATH = path_antes;
     await rm(pasta, { recursive: true, force: true });
