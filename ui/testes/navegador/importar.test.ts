@@ -200,6 +200,7 @@ describe('a year of statements', () => {
     );
     // The reply's list replaced the frame's: the rail counts the new alert.
     await expect(s.page.locator('.nav-n').innerText()).resolves.toBe('1');
+    await s.foto('telas-b/importar-resumo-da-lista');
   });
 });
 
@@ -228,6 +229,7 @@ describe('refused files', () => {
       'uma pasta.ofx: Não deu para abrir o arquivo (Is a directory (os error 21)).',
     ]);
     expect(await page.locator('.sec-h h3').innerText()).toBe('Nenhuma cobrança nova que se repete nestes extratos.');
+    await s.foto('telas-b/importar-recusados');
   });
 
   test('a failed import shows its error and keeps the previous result', async () => {
@@ -239,6 +241,7 @@ describe('refused files', () => {
       'Não foi possível guardar a lista neste computador (disco cheio (os error 28)).',
     );
     expect(await marcadas(s)).toEqual({ 'Disney+': 'true' });
+    await s.foto('telas-b/importar-erro');
     // The next import clears the error.
     await escolher(s, [ano.cartao]);
     await expect(s.page.locator('.erro-box').count()).resolves.toBe(0);
