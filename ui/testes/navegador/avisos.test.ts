@@ -203,6 +203,8 @@ describe('alert at logon', () => {
     await quadro(s);
     expect(await s.page.locator('.erro-box').innerText()).toBe('O Windows não criou a tarefa: Not a directory (os error 20)');
     expect(await chave(s).getAttribute('aria-checked')).toBe('false');
+    await s.page.locator('.stage .scroll').evaluate((e) => e.scrollTo(0, e.scrollHeight));
+    await s.foto('telas-b/avisos-erro');
     await seletor_dias(s).selectOption('5');
     await s.respondido('avisar_dias');
     await quadro(s);
