@@ -365,3 +365,32 @@ describe('every screen in every language', () => {
     });
   }
 });
+
+describe('dialog backdrop', () => {
+  test('closes only on a press that starts and ends on the backdrop itself', async () => {
+    const sessao = await abrir();
+    const pagina = sessao.page;
+    const modal = pagina.locator('.modal.on[role=dialog][aria-modal=true]');
+    await pagina.locator('.rail-foot .btn').click();
+    await expect.poll(() => modal.count()).toBe(1);
+    expect(await modal.getAttribute('aria-label')).toBe(await pagina.locator('.rail-foot .btn').innerText());
+    const cartao = (await modal.locator('.card').boundingBox())!;
+    const no_cartao = { x: cartao.x + cartao.width / 2, y: cartao.y + 20 };
+    const no_fundo = { x: 8, y: 8 };
+    const arrastar = async (de: { x: number; y: number }, para: { x: number; y: number }) => {
+      await pagina.mouse.move(de.x, de.y);
+      await pagina.mouse.down();
+      await pagina.mouse.move(para.x, para.y, { steps: 4 });
+      await pagina.mouse.up();
+    };
+    await arrastar(no_cartao, no_fundo);
+    await arrastar(no_fundo, no_cartao);
+    expect(await modal.count()).toBe(1);
+    // The title bar under the backdrop cannot be reached.
+    expect(sessao.janela).toEqual([]);
+    await pagina.mouse.click(no_fundo.x, no_fundo.y);
+    await expect.poll(() => modal.count()).toBe(0);
+    expect(sessao.janela).toEqual([]);
+    sem_erros(sessao);
+  });
+});
