@@ -1,20 +1,15 @@
-import { afterEach, describe, expect, test } from 'vitest';
-import { abrir_pagina, carteira_de, lista_realista, type OpcoesPagina, type Sessao } from './apoio';
+import { describe, expect, test } from 'vitest';
+import { carteira_de, lista_realista, type OpcoesPagina, type Sessao } from './apoio';
 import type { Carta, Painel } from '../../src/tipos';
-import { abridor_falso, chamadas_de, em_foco, foto, parado, tab_ate, texto, trocar_idioma } from './telas_c';
+import { abridor_falso, chamadas_de, em_foco, foto, parado, sessao_por_teste, tab_ate, texto, trocar_idioma } from './telas_c';
 
 const HOJE = '2026-12-17';
 const abridor = abridor_falso();
 
-let s: Sessao | undefined;
-afterEach(async () => {
-  await s?.fechar();
-  s = undefined;
-});
+const abrir = sessao_por_teste({ carteira: lista_realista(HOJE), hoje: HOJE });
 
 async function abrir_cancelar(opcoes: OpcoesPagina = {}): Promise<Sessao> {
-  s = await abrir_pagina({ carteira: lista_realista(HOJE), hoje: HOJE, ...opcoes });
-  s.page.setDefaultTimeout(10_000);
+  const s = await abrir(opcoes);
   await s.page.locator('.rail .nav-b').nth(5).click();
   await parado(s.page);
   return s;

@@ -1,21 +1,16 @@
 import { mkdir, rename, rm, writeFile } from 'node:fs/promises';
 import path from 'node:path';
-import { afterEach, describe, expect, test } from 'vitest';
-import { abrir_pagina, lista_realista, type OpcoesPagina, type Sessao } from './apoio';
-import { abridor_falso, chamadas_de, em_foco, foto, parado, tab_ate, texto, trocar_idioma } from './telas_c';
+import { describe, expect, test } from 'vitest';
+import { lista_realista, type OpcoesPagina, type Sessao } from './apoio';
+import { abridor_falso, chamadas_de, em_foco, foto, parado, sessao_por_teste, tab_ate, texto, trocar_idioma } from './telas_c';
 
 const HOJE = '2026-12-17';
 const abridor = abridor_falso();
 
-let s: Sessao | undefined;
-afterEach(async () => {
-  await s?.fechar();
-  s = undefined;
-});
+const abrir = sessao_por_teste({ carteira: lista_realista(HOJE), hoje: HOJE });
 
 async function abrir_dialogo(opcoes: OpcoesPagina = {}): Promise<Sessao> {
-  s = await abrir_pagina({ carteira: lista_realista(HOJE), hoje: HOJE, ...opcoes });
-  s.page.setDefaultTimeout(10_000);
+  const s = await abrir(opcoes);
   await s.respondido('sobre');
   await s.page.locator('.rail-foot .btn').click();
   await parado(s.page);

@@ -3,9 +3,9 @@
 import { chmod, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { afterAll, beforeAll, beforeEach } from 'vitest';
+import { afterAll, afterEach, beforeAll, beforeEach } from 'vitest';
 import type { Locator, Page } from 'playwright-core';
-import type { Chamada, Sessao } from './apoio';
+import { abrir_pagina, type Chamada, type OpcoesPagina, type Sessao } from './apoio';
 
 /**
  * Puts a stand-in `xdg-open` first on the PATH that the command driver inherits: it only writes
@@ -39,6 +39,23 @@ export function abridor_falso(): { abertos: () => Promise<string[]> } {
       }
       return [];
     },
+  };
+}
+
+/**
+ * Opens one page per test with these options under the test's own, and closes it after the test.
+ * Nothing waits forever: a missing element fails the test after ten seconds.
+ */
+export function sessao_por_teste(base: OpcoesPagina): (opcoes?: OpcoesPagina) => Promise<Sessao> {
+  let aberta: Sessao | undefined;
+  afterEach(async () => {
+    await aberta?.fechar();
+    aberta = undefined;
+  });
+  return async (opcoes = {}) => {
+    aberta = await abrir_pagina({ ...base, ...opcoes });
+    aberta.page.setDefaultTimeout(10_000);
+    return aberta;
   };
 }
 
