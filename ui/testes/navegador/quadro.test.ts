@@ -394,3 +394,18 @@ describe('dialog backdrop', () => {
     sem_erros(sessao);
   });
 });
+
+describe('security policy', () => {
+  test('the page is served with it: an inserted inline script does not run and is reported', async () => {
+    const sessao = await abrir();
+    const resultado = await sessao.page.evaluate(async () => {
+      const s = document.createElement('script');
+      s.textContent = 'window.__injetado = 1';
+      document.head.append(s);
+      await new Promise((r) => setTimeout(r, 50));
+      return (window as unknown as { __injetado?: number }).__injetado;
+    });
+    expect(resultado).toBeUndefined();
+    await expect.poll(() => sessao.erros.some((e) => e.startsWith('policy: script-src'))).toBe(true);
+  });
+});
