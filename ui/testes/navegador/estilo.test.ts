@@ -324,6 +324,22 @@ describe('medidas', () => {
   });
 });
 
+describe('janela mínima', () => {
+  test('em 1024 × 560 o trilho cabe inteiro em cada um dos nove idiomas', async () => {
+    const page = await abrir({ tamanho: { width: 1024, height: 560 } });
+    const sobras: Record<string, number> = {};
+    for (const codigo of ['pt-BR', 'pt-PT', 'en', 'es', 'fr', 'de', 'it', 'ja', 'ar']) {
+      await page.selectOption('.tb-lang select', codigo);
+      await page.waitForFunction((c) => document.documentElement.lang === c, codigo);
+      sobras[codigo] = await page.evaluate(() => {
+        const rail = document.querySelector('.rail')!;
+        return rail.scrollHeight - rail.clientHeight;
+      });
+    }
+    expect(Object.entries(sobras).filter(([, px]) => px > 0)).toEqual([]);
+  });
+});
+
 describe('fotos do quadro', () => {
   const casos = ['pt-BR', 'ja', 'ar'].flatMap((idioma) => ['claro', 'escuro'].map((tema) => ({ idioma, tema })));
   test.each(casos)('$idioma, $tema: nada cortado nem sobreposto', async ({ idioma, tema }) => {
