@@ -58,10 +58,11 @@ describe('relatório e planilha', () => {
     expect(await texto(dialogo(s).locator('.summary-box'))).toMatch(/^Salvo em assinaturas-2026-12-17\.csv e aberto\./);
 
     const relatorios = path.join(s.pasta, 'relatorios');
-    expect(await abridor.abertos()).toEqual([
-      path.join(relatorios, 'assinaturas-2026-12-17.html'),
-      path.join(relatorios, 'assinaturas-2026-12-17.html'),
+    // Each opener runs on its own, so they may finish in any order.
+    expect((await abridor.abertos(3)).sort()).toEqual([
       path.join(relatorios, 'assinaturas-2026-12-17.csv'),
+      path.join(relatorios, 'assinaturas-2026-12-17.html'),
+      path.join(relatorios, 'assinaturas-2026-12-17.html'),
     ]);
     expect(s.erros).toEqual([]);
   });
