@@ -278,6 +278,24 @@ describe('temas', () => {
   });
 });
 
+describe('foco', () => {
+  test('o anel de foco aparece também em botões com sombra própria; campos mostram o contorno', async () => {
+    const page = await abrir();
+    await page.evaluate(() => {
+      document.querySelector('.stage')!.insertAdjacentHTML(
+        'beforeend',
+        '<button id="primario" class="btn btn-primary">x</button><input id="campo" class="lic-in">',
+      );
+    });
+    const foco = async (sel: string) => {
+      await page.focus(sel);
+      return page.$eval(sel, (e) => ({ sombra: getComputedStyle(e).boxShadow, contorno: getComputedStyle(e).outlineStyle }));
+    };
+    expect((await foco('#primario')).sombra).toContain('rgba(115, 89, 173, 0.55)');
+    expect(await foco('#campo')).toEqual({ sombra: 'none', contorno: 'solid' });
+  });
+});
+
 describe('medidas', () => {
   test('a 700 px de altura o título encolhe; a 640 px o parágrafo de abertura some', async () => {
     const page = await abrir();
