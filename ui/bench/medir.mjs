@@ -13,7 +13,9 @@ import { build, runnerImport } from 'vite';
 const UI = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const LIMITE_SCRIPT = 120 * 1024;
 const RODADAS = 10;
-const HOJE = '2026-12-17';
+// The real clock: a fixed page clock would wrap the date formatters and cost time of its own.
+const agora = new Date();
+const HOJE = [agora.getFullYear(), agora.getMonth() + 1, agora.getDate()].map((n) => String(n).padStart(2, '0')).join('-');
 
 async function pasta_da_pagina() {
   if (process.env.LUMORA_DIST) return path.resolve(UI, process.env.LUMORA_DIST);
@@ -69,7 +71,6 @@ async function tempos() {
       let cdp;
       const s = await abrir_pagina({
         carteira,
-        hoje: HOJE,
         esperar: false,
         preparar: async (page) => {
           await page.addInitScript(marcar_desenho);
