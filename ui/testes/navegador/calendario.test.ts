@@ -109,7 +109,7 @@ describe('calendário', () => {
   test('um clique ou Enter numa cobrança abre o editor dela; o foco volta', async () => {
     s = await abrir_calendario({ carteira: lista_pequena() });
     const p = s.page;
-    await p.locator('.cal-dia .item', { hasText: 'Disney+' }).click();
+    await p.locator('.cal-dia .item', { hasText: 'Disney+' }).first().click();
     await parado(p);
     expect(await texto(p.locator('.modal h3'))).toBe('Disney+');
     await p.locator('.pay-x').click();
