@@ -46,6 +46,10 @@ const SITUACOES: readonly [Situacao['tipo'], string][] = [
   ['cancelada', 'ed-sit-cancelada'],
 ];
 
+// The card takes the focus only to hold it inside the dialog; it is no control to ring, so it
+// keeps its own shadow where the focus ring would go.
+const SEM_CONTORNO = { outline: 'none', boxShadow: 'var(--shadow-pop)' } as const;
+
 /** The muted line under the title, from the record as it was opened. */
 function subtitulo(a: Assinatura): string {
   if (a.id === 0) return traduzir_tela('ed-sub-nova');
@@ -123,7 +127,7 @@ export function EditorAssinatura({ a, p, onPainel, onCancelar, onFechar }: Props
   return (
     // No key closes the dialog.
     <div class="modal on" role="dialog" aria-modal="true" aria-label={traduzir_tela('col-assinatura')} {...fundo}>
-      <div class="card pay lic largo" ref={cartao} tabIndex={-1} onKeyDown={prender_foco}>
+      <div class="card pay lic largo" ref={cartao} tabIndex={-1} style={SEM_CONTORNO} onKeyDown={prender_foco}>
         <div class="pay-h">
           <span class="conf-ic">
             <IconeCategoria c={copia.categoria} s={20} />
