@@ -69,7 +69,7 @@ describe('calendário', () => {
     expect(s.erros).toEqual([]);
   });
 
-  test('duas cobranças no mesmo dia num cartão só, a maior primeiro; mês sem cobrança não tem título', async () => {
+  test('duas cobranças no mesmo dia num cartão só, a maior primeiro; perto até o terceiro dia; mês sem cobrança sem título', async () => {
     const hoje = '2027-04-28';
     const d = (n: number) => dia_mais(hoje, n);
     s = await abrir_calendario({
@@ -78,16 +78,18 @@ describe('calendário', () => {
         assinatura(1, { nome: 'Menor', valor: 1000, proxima: d(2), periodo: 'anual' }),
         assinatura(2, { nome: 'Maior', valor: 3000, proxima: d(2), periodo: 'anual' }),
         assinatura(3, { nome: 'Maio', valor: 500, proxima: d(4), periodo: 'anual' }),
+        assinatura(5, { nome: 'Três', valor: 200, proxima: d(3), periodo: 'anual' }),
         assinatura(4, { nome: 'Fim', valor: 700, proxima: d(58), periodo: 'anual' }),
       ]),
     });
     expect(await textos(s.page.locator('.cal-mes'))).toEqual(['abril de 2027', 'maio de 2027', 'junho de 2027']);
     expect(await dias(s)).toEqual([
       ['30', 'sex.', true, ['Maior|por ano|R$ 30,00', 'Menor|por ano|R$ 10,00']],
+      ['1', 'sáb.', true, ['Três|por ano|R$ 2,00']],
       ['2', 'dom.', false, ['Maio|por ano|R$ 5,00']],
       ['25', 'sex.', false, ['Fim|por ano|R$ 7,00']],
     ]);
-    expect(await textos(s.page.locator('.stat .sv'))).toEqual(['R$ 45,00', 'R$ 45,00', 'R$ 52,00', '4']);
+    expect(await textos(s.page.locator('.stat .sv'))).toEqual(['R$ 47,00', 'R$ 47,00', 'R$ 54,00', '5']);
   });
 
   test('nenhuma cobrança: zero na moeda da primeira assinatura, ou na do idioma com a lista vazia', async () => {
