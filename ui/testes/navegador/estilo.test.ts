@@ -356,6 +356,18 @@ describe('janela mínima', () => {
     }
     expect(Object.entries(sobras).filter(([, px]) => px > 0)).toEqual([]);
   });
+
+  test('na coluna estreita do cancelamento os tipos de carta se empilham sem transbordar', async () => {
+    const page = await abrir({ idioma: 'fr', tamanho: { width: 1024, height: 560 } });
+    await page.locator('.nav-b').nth(5).click();
+    await page.locator('.tipos-carta .opt').first().waitFor();
+    const opcoes = await page.$$eval('.tipos-carta .opt', (os) =>
+      os.map((o) => ({ esquerda: Math.round(o.getBoundingClientRect().left), sobra: o.scrollWidth - o.clientWidth })),
+    );
+    expect(opcoes).toHaveLength(3);
+    expect(new Set(opcoes.map((o) => o.esquerda)).size).toBe(1);
+    expect(opcoes.filter((o) => o.sobra > 0)).toEqual([]);
+  });
 });
 
 describe('fotos do quadro', () => {
