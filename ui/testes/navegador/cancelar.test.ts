@@ -60,7 +60,7 @@ describe('lista e detalhes', () => {
     await linha(s, 'Netflix$').click();
     expect(await tipo(s, 0).getAttribute('aria-checked')).toBe('true');
     const onde = s.page.locator('.canc-det .card').first();
-    expect(await texto(onde.locator('b').first())).toBe('Onde cancelar Netflix');
+    expect(await texto(onde.locator('b').first())).toBe('Onde cancelar \u2068Netflix\u2069');
     expect(await onde.locator('p').first().textContent()).not.toBe('');
     await expect.poll(() => onde.locator('button', { hasText: 'Abrir o site oficial' }).count()).toBe(1);
     expect(await onde.locator('button', { hasText: DOMINIO }).count()).toBe(1);
