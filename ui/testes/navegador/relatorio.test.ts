@@ -41,6 +41,7 @@ describe('relatório e planilha', () => {
     const s = await abrir_dialogo();
     expect(await dialogo(s).getAttribute('aria-label')).toBe('Relatório e planilha');
     expect(await pasta(s).getAttribute('title')).toBe(path.join(s.pasta, 'relatorios'));
+    expect(await dialogo(s).locator('.conf-ic svg').getAttribute('width')).toBe('16');
 
     const c1 = await gerar(s, relatorio(s), 'gerar_relatorio');
     expect(c1.argumentos).toEqual({ empresa: null, feitoPor: null, hoje: HOJE });
