@@ -145,7 +145,7 @@ function ZonaDeSoltar(props: {
   return (
     <div class={props.pairando ? 'drop over' : 'drop'}>
       <div class="drop-ic">
-        {ocupada ? <Icone i={Loader} s={24} style={giro_tela} /> : <Icone i={FileUp} s={24} />}
+        {ocupada ? <Icone i={Loader} style={giro_tela} /> : <Icone i={FileUp} />}
       </div>
       <div class="drop-t">
         <b>{traduzir_tela(ocupada ? 'imp-lendo' : 'imp-arraste')}</b>
@@ -393,7 +393,7 @@ function ChipsEncontrada({ e }: { e: Encontrada }) {
       {!e.periodo_certo && <span class="chip neutral">{traduzir_tela('imp-periodo-a-confirmar')}</span>}
       {e.aumento && (
         <span class="chip warn">
-          <Icone i={TrendingUp} s={12} />
+          <Icone i={TrendingUp} />
           {traduzir_tela('imp-subiu-de', { valor: dinheiro_tela(e.aumento.de, e.moeda) })}
         </span>
       )}
