@@ -47,10 +47,6 @@ const SITUACOES: readonly [Situacao['tipo'], string][] = [
   ['cancelada', 'ed-sit-cancelada'],
 ];
 
-// The card takes the focus only to hold it inside the dialog; it is no control to ring, so it
-// keeps its own shadow where the focus ring would go.
-const SEM_CONTORNO = { outline: 'none', boxShadow: 'var(--shadow-pop)' } as const;
-
 /** The muted line under the title, from the record as it was opened. */
 function subtitulo(a: Assinatura): string {
   if (a.id === 0) return traduzir_tela('ed-sub-nova');
@@ -126,7 +122,7 @@ export function EditorAssinatura({ a, p, onPainel, onCancelar, onFechar }: Props
   const tipo = copia.situacao.tipo;
   return (
     <Dialogo rotulo={traduzir_tela('col-assinatura')} ocupado={ocupado} onFechar={onFechar}>
-      <div class="card pay lic largo" ref={cartao} tabIndex={-1} style={SEM_CONTORNO} onKeyDown={prender_foco}>
+      <div class="card pay lic largo" ref={cartao} tabIndex={-1} onKeyDown={prender_foco}>
         <div class="pay-h">
           <span class="conf-ic">
             <IconeCategoria c={copia.categoria} s={20} />
