@@ -66,6 +66,7 @@ async function tempos() {
   const carteira = lista_grande(HOJE, 500);
   const medidas = [];
   const trabalho = [];
+  const proprio = [];
   try {
     for (let i = 0; i < RODADAS; i++) {
       let cdp;
@@ -83,7 +84,9 @@ async function tempos() {
         medidas.push(await s.page.evaluate(() => window.__lumora_desenhado));
         // Main-thread busy time so far: what the page itself costs, whatever else the machine runs.
         const { metrics } = await cdp.send('Performance.getMetrics');
-        trabalho.push(1000 * metrics.find((m) => m.name === 'TaskDuration').value);
+        const metrica = (nome) => 1000 * metrics.find((m) => m.name === nome).value;
+        trabalho.push(metrica('TaskDuration'));
+        proprio.push(metrica('ScriptDuration') + metrica('RecalcStyleDuration') + metrica('LayoutDuration'));
         if (s.erros.length > 0) throw new Error(`page errors: ${s.erros.join('; ')}`);
       } finally {
         await s.fechar();
@@ -92,7 +95,7 @@ async function tempos() {
   } finally {
     await fechar_navegador();
   }
-  return { medidas, trabalho };
+  return { medidas, trabalho, proprio };
 }
 
 function mediana(valores) {
@@ -104,11 +107,12 @@ function mediana(valores) {
 const pasta = await pasta_da_pagina();
 const arquivos = await tamanhos(pasta);
 for (const a of arquivos) console.log(`${a.nome}: ${a.arquivo} ${kb(a.plano)} plain, ${kb(a.brotli)} brotli (${a.brotli} bytes)`);
-const { medidas, trabalho } = await tempos();
+const { medidas, trabalho, proprio } = await tempos();
 const lista = (v) => v.map((m) => m.toFixed(0)).join(' ');
 console.log(`navigation to drawn stage, 500 subscriptions, ${RODADAS} runs: median ${mediana(medidas).toFixed(0)} ms`);
 console.log(`  runs (ms): ${lista(medidas)}`);
 console.log(`  main-thread busy time until then: median ${mediana(trabalho).toFixed(0)} ms (${lista(trabalho)})`);
+console.log(`  of which script, style and layout: median ${mediana(proprio).toFixed(0)} ms (${lista(proprio)})`);
 console.log(`  machine load average while measuring: ${loadavg()[0].toFixed(1)} on ${cpus().length} processors`);
 const script = arquivos[0];
 if (script.brotli > LIMITE_SCRIPT) {
