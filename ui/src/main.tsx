@@ -1,3 +1,5 @@
 import { render } from 'preact';
+import { Aplicativo } from './Aplicativo';
+import './estilo/estilo.css';
 
-render(<div>Lumora Subscriptions</div>, document.getElementById('root')!);
+render(<Aplicativo />, document.getElementById('root')!);
