@@ -2,8 +2,6 @@
 // rest, as JSON; text that is not JSON is sent as a JSON string). Every call must be answered
 // exactly once with valid JSON, whatever the name and the arguments. The program's data, the
 // logon entry and the reports go to a temporary folder, and no other program can be started.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -58,7 +56,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   ::setenv("HOME", (raiz / "home").c_str(), 1);
   ::setenv("XDG_RUNTIME_DIR", (raiz / "run").c_str(), 1);
   ::setenv("PATH", (raiz / "vazia").c_str(), 1);  // xdg-open cannot be found: nothing is started
-  if (::chdir(raiz.c_str()) != 0) std::abort();
   programa = new Programa;
   return 0;
 }

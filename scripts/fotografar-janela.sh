@@ -15,6 +15,8 @@ trap terminar EXIT
 
 export HOME=$trabalho/home XDG_CONFIG_HOME=$trabalho/config XDG_DATA_HOME=$trabalho/dados
 export XDG_CACHE_HOME=$trabalho/cache XDG_RUNTIME_DIR=$trabalho/run NO_AT_BRIDGE=1
+# Without a GPU the web view's default renderer leaves Xvfb's copy of the window stale.
+export WEBKIT_DISABLE_DMABUF_RENDERER=1
 export LUMORA_SUBSCRIPTIONS_IDIOMA=${IDIOMA:-pt-BR}
 mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/Lumora System/Lumora Subscriptions" && chmod 700 "$XDG_RUNTIME_DIR"
 [ -f "$raiz/docs/carteira-exemplo.json" ] &&
@@ -38,7 +40,7 @@ sessao=$(curl -s -X POST $wd -d "{\"capabilities\":{\"alwaysMatch\":{\"webkitgtk
 script() { curl -s -X POST "$wd/$sessao/execute/sync" -d "{\"script\":\"$1\",\"args\":[]}" >/dev/null; }
 
 for tema in claro escuro; do
-  script "localStorage.setItem('tema','$tema'); location.reload()"
+  script "localStorage.setItem('tema','$tema'); localStorage.setItem('idioma','${IDIOMA_DA_PAGINA:-en}'); location.reload()"
   sleep 4
   geometria=$(xwininfo -root -tree | sed -n 's/.*"Lumora Subscriptions": ([^)]*)  \([0-9]*x[0-9]*+[0-9]*+[0-9]*\).*/\1/p' | head -1)
   [ "$tema" = claro ] && nome=janela-clara || nome=janela-escura

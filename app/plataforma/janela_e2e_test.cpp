@@ -101,7 +101,9 @@ class JanelaReal : public ::testing::Test {
                 {"XDG_CACHE_HOME", (raiz() / "cache").string()},
                 {"XDG_RUNTIME_DIR", (raiz() / "run").string()},
                 {"LUMORA_SUBSCRIPTIONS_IDIOMA", "pt-BR"},
-                {"NO_AT_BRIDGE", "1"}};
+                {"NO_AT_BRIDGE", "1"},
+                // Without a GPU the web view's default renderer is slow to reach Xvfb's screen.
+                {"WEBKIT_DISABLE_DMABUF_RENDERER", "1"}};
     iniciar_tela();
     iniciar_barramento();
     porta_ = porta_livre();
@@ -155,6 +157,8 @@ class JanelaReal : public ::testing::Test {
     pedir("DELETE", "/session/" + sessao_);
     sessao_.clear();
   }
+
+  void recarregar() { pedir("POST", "/session/" + sessao_ + "/refresh", json::object()); }
 
   // The address of the page the window shows.
   json endereco() { return pedir("GET", "/session/" + sessao_ + "/url")["value"]; }
@@ -226,22 +230,37 @@ class JanelaReal : public ::testing::Test {
   std::string sessao_;
 };
 
+// A list with one subscription charged in two days' time, for the summary's next charges.
+std::string lista_com_uma_assinatura() {
+  const auto hoje = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
+  const std::chrono::year_month_day dia{hoje + std::chrono::days(2)};
+  char proxima[16];
+  std::snprintf(proxima, sizeof proxima, "%04d-%02u-%02u", static_cast<int>(dia.year()), static_cast<unsigned>(dia.month()),
+                static_cast<unsigned>(dia.day()));
+  return json({{"assinaturas",
+                {{{"id", 1}, {"nome", "Netflix"}, {"servico", "netflix"}, {"categoria", "video"}, {"valor", 3990},
+                  {"moeda", "BRL"}, {"periodo", "mensal"}, {"proxima", proxima}, {"dia", nullptr},
+                  {"situacao", {{"tipo", "ativa"}}}, {"pagamento", ""}, {"responsavel", ""}, {"centro_de_custo", ""},
+                  {"notas", ""}, {"chave", nullptr}, {"historico", json::array()}, {"apos_cancelamento", json::array()},
+                  {"duplicadas", json::array()}, {"vista_em", nullptr}, {"criada", nullptr}}}},
+               {"proximo_id", 1}, {"ignoradas", json::array()}, {"avisar_dias", 3}, {"ultimo_aviso", nullptr}})
+      .dump();
+}
+
 TEST_F(JanelaReal, PaginaVemDaTabelaEDesenha) {
-  escrever(carteira(), R"({"assinaturas":[],"proximo_id":0,"ignoradas":[],"avisar_dias":3,"ultimo_aviso":null})");
+  escrever(carteira(), lista_com_uma_assinatura());
   abrir_sessao();
   EXPECT_EQ(endereco(), "lumora://app/index.html");
   EXPECT_EQ(executar("return document.title"), "Lumora Subscriptions");
-  esperar([&] { return executar("return document.getElementById('root').childElementCount") > 0; });
   EXPECT_EQ(executar("return [innerWidth, innerHeight]"), json::array({1280, 800}));
+  // The frame with its title bar, and the summary drawn from the list.
+  esperar([&] { return executar("return document.querySelector('[data-lumora-drag-region]') !== null"
+                                " && document.body.innerText.includes('Netflix')") == true; });
   EXPECT_EQ(janelas_do_programa(), 1);
 }
 
 TEST_F(JanelaReal, ComandoVaiEVoltaPelaPonte) {
-  escrever(carteira(), R"({"assinaturas":[{"id":1,"nome":"Netflix","servico":"netflix","categoria":"video",
-    "valor":3990,"moeda":"BRL","periodo":"mensal","proxima":"2030-01-10","dia":10,"situacao":{"tipo":"ativa"},
-    "pagamento":"","responsavel":"","centro_de_custo":"","notas":"","chave":null,"historico":[],
-    "apos_cancelamento":[],"duplicadas":[],"vista_em":null,"criada":null}],"proximo_id":1,"ignoradas":[],
-    "avisar_dias":3,"ultimo_aviso":null})");
+  escrever(carteira(), lista_com_uma_assinatura());
   abrir_sessao();
   json sobre = invocar("sobre", json::object());
   EXPECT_EQ(sobre["ok"]["versao"], "0.1.1") << sobre.dump();
@@ -282,6 +301,20 @@ TEST_F(JanelaReal, PoliticaBarraScriptEmbutidoEOutraOrigem) {
   json quadro = aguardar("new Promise((fim) => { const f = document.createElement('iframe'); f.src = 'index.html';"
                          "f.onload = () => fim(f.contentWindow.__LUMORA__ === undefined); document.body.appendChild(f); })");
   EXPECT_EQ(quadro["ok"], true);
+}
+
+TEST_F(JanelaReal, RespostaQueChegaDepoisDeRecarregarSePerde) {
+  std::string extrato = "data;descricao;valor\n";
+  for (int i = 0; i < 5000; ++i) extrato += "2026-01-" + std::to_string(1 + i % 28) + ";COMPRA " + std::to_string(i) + ";-12,34\n";
+  escrever(raiz() / "grande.csv", extrato);
+  abrir_sessao();
+  const json argumentos = {{"caminhos", {(raiz() / "grande.csv").string()}}, {"moeda", "BRL"}, {"hoje", "2026-02-01"}};
+  executar("window.__LUMORA__.invocar('importar', " + argumentos.dump() + ")");
+  recarregar();
+  esperar([&] { return executar("return document.readyState") == "complete"; });
+  // The import's answer found no page waiting for it; the program goes on answering.
+  EXPECT_EQ(invocar("importar", argumentos)["ok"]["arquivos"][0]["formato"], "csv");
+  EXPECT_EQ(invocar("sobre", json::object())["ok"]["versao"], "0.1.1");
 }
 
 TEST_F(JanelaReal, IdiomaGuardadoSobreviveAoReinicio) {
