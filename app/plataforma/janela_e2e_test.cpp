@@ -317,6 +317,21 @@ TEST_F(JanelaReal, RespostaQueChegaDepoisDeRecarregarSePerde) {
   EXPECT_EQ(invocar("sobre", json::object())["ok"]["versao"], "0.1.1");
 }
 
+TEST_F(JanelaReal, ArquivosArrastadosChegamAQuemOuve) {
+  abrir_sessao();
+  // The shell hands each drag event to the listeners; a listener that stopped hears nothing more.
+  json ouvido = aguardar(R"(window.__LUMORA__.ouvir_arquivos((e) => (window.__ouvidos ??= []).push(e)).then((parar) => {
+      const entregar = window.__LUMORA__[Symbol.for('lumora.arquivos')];
+      entregar({tipo: 'entrar', caminhos: ['/tmp/a.ofx'], x: 1, y: 2});
+      entregar({tipo: 'soltar', caminhos: ['/tmp/a.ofx', '/tmp/b.csv'], x: 3, y: 4});
+      parar();
+      entregar({tipo: 'sair', x: 0, y: 0});
+      return window.__ouvidos.map((e) => e.tipo + ':' + (e.caminhos || []).join(','));
+    }))");
+  EXPECT_EQ(ouvido["ok"], json::parse(R"(["entrar:/tmp/a.ofx", "soltar:/tmp/a.ofx,/tmp/b.csv"])")) << ouvido.dump();
+  EXPECT_TRUE(aguardar("window.__LUMORA__.ouvir_arquivos(1)")["erro"].is_string());
+}
+
 TEST_F(JanelaReal, IdiomaGuardadoSobreviveAoReinicio) {
   abrir_sessao();
   executar("localStorage.setItem('idioma', 'de')");
