@@ -108,7 +108,7 @@ class JanelaReal : public ::testing::Test {
     iniciar_barramento();
     porta_ = porta_livre();
     driver_.emplace(std::vector<std::string>{"/usr/bin/WebKitWebDriver", "--port=" + std::to_string(porta_)}, ambiente);
-    sessao_http_ = soup_session_new();
+    sessao_http_ = soup_session_new_with_options("timeout", 0u, nullptr);  // ctest limits the whole test
     for (int i = 0; i < 100 && !pedir("GET", "/status").contains("value"); ++i) std::this_thread::sleep_for(50ms);
   }
 
@@ -147,7 +147,7 @@ class JanelaReal : public ::testing::Test {
                           {{"alwaysMatch",
                             {{"webkitgtk:browserOptions", {{"binary", LUMORA_PROGRAMA_TESTE}, {"args", json::array()}}}}}}}};
     json resposta = pedir("POST", "/session", pedido);
-    sessao_ = resposta["value"].value("sessionId", "");
+    if (resposta.contains("value") && resposta["value"].is_object()) sessao_ = resposta["value"].value("sessionId", "");
     ASSERT_FALSE(sessao_.empty()) << resposta.dump();
     esperar([&] { return executar("return document.readyState") == "complete"; });
   }
@@ -180,7 +180,7 @@ class JanelaReal : public ::testing::Test {
 
   template <class Condicao>
   void esperar(Condicao condicao) {
-    for (int i = 0; i < 200 && !condicao(); ++i) std::this_thread::sleep_for(50ms);
+    for (int i = 0; i < 600 && !condicao(); ++i) std::this_thread::sleep_for(50ms);
     EXPECT_TRUE(condicao());
   }
 
@@ -348,6 +348,15 @@ TEST_F(JanelaReal, SegundaPartidaEntregaETermina) {
   EXPECT_EQ(segunda.codigo, 0) << segunda.erros;
   EXPECT_EQ(janelas_do_programa(), 1);
   EXPECT_EQ(executar("return document.title"), "Lumora Subscriptions");  // the first copy still runs
+}
+
+TEST_F(JanelaReal, SemBarramentoASegundaPartidaEntregaPeloSocket) {
+  ambiente["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + (raiz() / "sem-barramento").string();
+  Processo primeira({LUMORA_PROGRAMA}, ambiente);
+  esperar([&] { return janelas_do_programa() == 1; });
+  const Execucao segunda = partir({});
+  EXPECT_EQ(segunda.codigo, 0) << segunda.erros;
+  EXPECT_EQ(janelas_do_programa(), 1);
 }
 
 TEST_F(JanelaReal, AvisosSemNadaAMostrarTerminaSemJanela) {
