@@ -160,6 +160,11 @@ gboolean registrar_clique(GtkWidget*, GdkEventButton* evento, gpointer dados) {
   return FALSE;
 }
 
+// The page's zoom stays at 100 %, whatever key or gesture asks for another.
+void manter_zoom(GObject* visao, GParamSpec*, gpointer) {
+  if (webkit_web_view_get_zoom_level(WEBKIT_WEB_VIEW(visao)) != 1.0) webkit_web_view_set_zoom_level(WEBKIT_WEB_VIEW(visao), 1.0);
+}
+
 std::string pasta_de(const char* base, const ContextoDaConcha& contexto) {
   gchar* caminho = g_build_filename(base, std::string(contexto.identidade.identificador).c_str(), nullptr);
   std::string texto = caminho;
@@ -279,6 +284,7 @@ WebKitWebView* criar_visao(Concha::Estado& estado) {
   g_signal_connect(visao, "close", G_CALLBACK(fechar_pela_pagina), &estado);
   g_signal_connect(visao, "button-press-event", G_CALLBACK(registrar_clique), &estado);
   g_signal_connect(visao, "button-release-event", G_CALLBACK(registrar_clique), &estado);
+  if (!estado.contexto.janela.zoom_por_atalhos) g_signal_connect(visao, "notify::zoom-level", G_CALLBACK(manter_zoom), nullptr);
   estado.visao = visao;
   ouvir_arraste_de_arquivos(estado);
   const std::string pagina = std::string(ORIGEM) + std::string(estado.contexto.janela.pagina);
