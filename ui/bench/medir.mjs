@@ -4,7 +4,7 @@
 //   node bench/medir.mjs            builds the page into a temporary folder first
 //   LUMORA_DIST=dist node bench/medir.mjs   measures an existing build
 import { readFile } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
+import { cpus, loadavg, tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { brotliCompressSync, constants } from 'node:zlib';
@@ -13,7 +13,9 @@ import { build, runnerImport } from 'vite';
 const UI = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const LIMITE_SCRIPT = 120 * 1024;
 const RODADAS = 10;
-const HOJE = '2026-12-17';
+// The real clock: a fixed page clock would wrap the date formatters and cost time of its own.
+const agora = new Date();
+const HOJE = [agora.getFullYear(), agora.getMonth() + 1, agora.getDate()].map((n) => String(n).padStart(2, '0')).join('-');
 
 async function pasta_da_pagina() {
   if (process.env.LUMORA_DIST) return path.resolve(UI, process.env.LUMORA_DIST);
@@ -63,17 +65,25 @@ async function tempos() {
   const { abrir_pagina, fechar_navegador, lista_grande } = apoio.module;
   const carteira = lista_grande(HOJE, 500);
   const medidas = [];
+  const trabalho = [];
   try {
     for (let i = 0; i < RODADAS; i++) {
+      let cdp;
       const s = await abrir_pagina({
         carteira,
-        hoje: HOJE,
         esperar: false,
-        preparar: (page) => page.addInitScript(marcar_desenho),
+        preparar: async (page) => {
+          await page.addInitScript(marcar_desenho);
+          cdp = await page.context().newCDPSession(page);
+          await cdp.send('Performance.enable');
+        },
       });
       try {
-        await s.page.waitForFunction(() => window.__lumora_desenhado !== undefined, null, { timeout: 30_000 });
+        await s.page.waitForFunction(() => window.__lumora_desenhado !== undefined, null, { timeout: 60_000 });
         medidas.push(await s.page.evaluate(() => window.__lumora_desenhado));
+        // Main-thread busy time so far: what the page itself costs, whatever else the machine runs.
+        const { metrics } = await cdp.send('Performance.getMetrics');
+        trabalho.push(1000 * metrics.find((m) => m.name === 'TaskDuration').value);
         if (s.erros.length > 0) throw new Error(`page errors: ${s.erros.join('; ')}`);
       } finally {
         await s.fechar();
@@ -82,7 +92,7 @@ async function tempos() {
   } finally {
     await fechar_navegador();
   }
-  return medidas;
+  return { medidas, trabalho };
 }
 
 function mediana(valores) {
@@ -94,9 +104,12 @@ function mediana(valores) {
 const pasta = await pasta_da_pagina();
 const arquivos = await tamanhos(pasta);
 for (const a of arquivos) console.log(`${a.nome}: ${a.arquivo} ${kb(a.plano)} plain, ${kb(a.brotli)} brotli (${a.brotli} bytes)`);
-const medidas = await tempos();
+const { medidas, trabalho } = await tempos();
+const lista = (v) => v.map((m) => m.toFixed(0)).join(' ');
 console.log(`navigation to drawn stage, 500 subscriptions, ${RODADAS} runs: median ${mediana(medidas).toFixed(0)} ms`);
-console.log(`  runs (ms): ${medidas.map((m) => m.toFixed(0)).join(' ')}`);
+console.log(`  runs (ms): ${lista(medidas)}`);
+console.log(`  main-thread busy time until then: median ${mediana(trabalho).toFixed(0)} ms (${lista(trabalho)})`);
+console.log(`  machine load average while measuring: ${loadavg()[0].toFixed(1)} on ${cpus().length} processors`);
 const script = arquivos[0];
 if (script.brotli > LIMITE_SCRIPT) {
   console.error(`main script is ${kb(script.brotli)} brotli, above the limit of ${kb(LIMITE_SCRIPT)}`);

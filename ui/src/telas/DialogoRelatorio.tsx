@@ -116,7 +116,7 @@ export function DialogoRelatorio({ sobre, onFechar }: Props) {
       <div class="card pay lic" onKeyDown={prender_foco}>
         <div class="pay-h">
           <span class="conf-ic">
-            <Icone i={Printer} s={20} />
+            <Icone i={Printer} />
           </span>
           <div>
             <h3>{traduzir_tela('rail-relatorio')}</h3>

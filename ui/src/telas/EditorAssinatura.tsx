@@ -1,10 +1,9 @@
 // The subscription editor: adds one by hand, or changes, removes or starts cancelling one.
 // One request at a time; a reply that comes back after the editor is gone is dropped.
 import type { ComponentChildren, JSX } from 'preact';
-import { useEffect, useRef, useState } from 'preact/hooks';
+import { useEffect, useId, useRef, useState } from 'preact/hooks';
 import { Ban, Check, Info, Loader, Trash2, X } from 'lucide-preact';
 import { comandos, texto_do_erro } from '../comandos';
-import { Dialogo } from '../componentes/Dialogo';
 import { Icone } from '../componentes/Icone';
 import { IconeCategoria } from '../componentes/IconeCategoria';
 import {
@@ -30,7 +29,7 @@ import {
   registro_para_salvar,
   trocar_situacao,
 } from './editor';
-import { useFocoPreso } from './foco';
+import { useFocoPreso, useFundo } from './modal';
 
 interface Props {
   a: Assinatura;
@@ -46,6 +45,10 @@ const SITUACOES: readonly [Situacao['tipo'], string][] = [
   ['pausada', 'sit-pausada'],
   ['cancelada', 'ed-sit-cancelada'],
 ];
+
+// The card takes the focus only to hold it inside the dialog; it is no control to ring, so it
+// keeps its own shadow where the focus ring would go.
+const SEM_CONTORNO = { outline: 'none', boxShadow: 'var(--shadow-pop)' } as const;
 
 /** The muted line under the title, from the record as it was opened. */
 function subtitulo(a: Assinatura): string {
@@ -80,6 +83,12 @@ export function EditorAssinatura({ a, p, onPainel, onCancelar, onFechar }: Props
   const cartao = useRef<HTMLDivElement>(null);
   const nome = useRef<HTMLInputElement>(null);
   const prender_foco = useFocoPreso(cartao, nova ? nome : cartao);
+  const fundo = useFundo(onFechar, ocupado);
+  // The error box stands under the form, below the fold of the body when the form is long.
+  const caixa_de_erro = useRef<HTMLDivElement>(null);
+  useEffect(() => {
+    if (erro !== null) caixa_de_erro.current?.scrollIntoView({ block: 'nearest' });
+  }, [erro]);
 
   const mudar = <K extends keyof Assinatura>(campo: K, valor: Assinatura[K]) =>
     setCopia((c) => ({ ...c, [campo]: valor }));
@@ -116,8 +125,9 @@ export function EditorAssinatura({ a, p, onPainel, onCancelar, onFechar }: Props
   const dica = dica_tela(copia.servico, p);
   const tipo = copia.situacao.tipo;
   return (
-    <Dialogo rotulo={traduzir_tela('col-assinatura')} ocupado={ocupado} onFechar={onFechar}>
-      <div class="card pay lic largo" ref={cartao} tabIndex={-1} onKeyDown={prender_foco}>
+    // No key closes the dialog.
+    <div class="modal on" role="dialog" aria-modal="true" aria-label={traduzir_tela('col-assinatura')} {...fundo}>
+      <div class="card pay lic largo" ref={cartao} tabIndex={-1} style={SEM_CONTORNO} onKeyDown={prender_foco}>
         <div class="pay-h">
           <span class="conf-ic">
             <IconeCategoria c={copia.categoria} s={20} />
@@ -139,80 +149,131 @@ export function EditorAssinatura({ a, p, onPainel, onCancelar, onFechar }: Props
         <div class="lic-body">
           <div class="form">
             <Campo rotulo="ed-nome" larga>
-              <input
-                ref={nome}
-                class="lic-in"
-                type="text"
-                dir="auto"
-                placeholder={traduzir_tela('ed-nome-ex')}
-                value={copia.nome}
-                onInput={(e) => mudar('nome', e.currentTarget.value)}
-              />
+              {(id) => (
+                <input
+                  id={id}
+                  ref={nome}
+                  class="lic-in"
+                  type="text"
+                  dir="auto"
+                  placeholder={traduzir_tela('ed-nome-ex')}
+                  value={copia.nome}
+                  onInput={(e) => mudar('nome', e.currentTarget.value)}
+                />
+              )}
             </Campo>
             <Campo rotulo="col-valor">
-              <input
-                class="lic-in num"
-                type="text"
-                inputMode="decimal"
-                placeholder={valor_no_campo_tela(3990)}
-                value={valor_texto}
-                onInput={(e) => setValorTexto(e.currentTarget.value)}
-              />
+              {(id) => (
+                <input
+                  id={id}
+                  class="lic-in num"
+                  type="text"
+                  inputMode="decimal"
+                  placeholder={valor_no_campo_tela(3990)}
+                  value={valor_texto}
+                  onInput={(e) => setValorTexto(e.currentTarget.value)}
+                />
+              )}
             </Campo>
             <Campo rotulo="col-moeda">
-              <Escolha
-                valor={copia.moeda}
-                opcoes={moedas_do_editor(copia.moeda).map((m) => [m, m])}
-                onEscolha={(m) => mudar('moeda', m)}
-              />
+              {(id) => (
+                <Escolha
+                  id={id}
+                  valor={copia.moeda}
+                  opcoes={moedas_do_editor(copia.moeda).map((m) => [m, m])}
+                  onEscolha={(m) => mudar('moeda', m)}
+                />
+              )}
             </Campo>
             <Campo rotulo="ed-cobra">
-              <Escolha
-                valor={copia.periodo}
-                opcoes={periodos_tela.map((x) => [x, nome_periodo_tela(x)])}
-                onEscolha={(x) => mudar('periodo', x)}
-              />
+              {(id) => (
+                <Escolha
+                  id={id}
+                  valor={copia.periodo}
+                  opcoes={periodos_tela.map((x) => [x, nome_periodo_tela(x)])}
+                  onEscolha={(x) => mudar('periodo', x)}
+                />
+              )}
             </Campo>
             <Campo rotulo="col-proxima">
-              <Data valor={copia.proxima} onData={(d) => mudar('proxima', d)} />
+              {(id) => (
+                <Data
+                  id={id}
+                  valor={copia.proxima}
+                  onData={(d) => mudar('proxima', d)}
+                />
+              )}
             </Campo>
             <Campo rotulo="col-situacao">
-              <Escolha
-                valor={tipo}
-                opcoes={SITUACOES.map(([x, id]) => [x, traduzir_tela(id)])}
-                onEscolha={(x) => mudar('situacao', trocar_situacao(copia.situacao, x))}
-              />
+              {(id) => (
+                <Escolha
+                  id={id}
+                  valor={tipo}
+                  opcoes={SITUACOES.map(([x, frase]) => [x, traduzir_tela(frase)])}
+                  onEscolha={(x) => mudar('situacao', trocar_situacao(copia.situacao, x))}
+                />
+              )}
             </Campo>
             {(tipo === 'teste' || tipo === 'cancelada') && (
               <Campo rotulo={tipo === 'teste' ? 'ed-teste-acaba' : 'ed-cancelada-em'}>
-                <Data
-                  valor={dia_da_situacao(copia.situacao)}
-                  onData={(d) => mudar('situacao', mudar_dia_da_situacao(copia.situacao, d))}
-                />
+                {(id) => (
+                  <Data
+                    id={id}
+                    valor={dia_da_situacao(copia.situacao)}
+                    onData={(d) => mudar('situacao', mudar_dia_da_situacao(copia.situacao, d))}
+                  />
+                )}
               </Campo>
             )}
             <Campo rotulo="col-categoria">
-              <Escolha
-                valor={copia.categoria}
-                opcoes={categorias_editor.map((c) => [c, nome_categoria_tela(c)])}
-                onEscolha={(c) => mudar('categoria', c)}
-              />
+              {(id) => (
+                <Escolha
+                  id={id}
+                  valor={copia.categoria}
+                  opcoes={categorias_editor.map((c) => [c, nome_categoria_tela(c)])}
+                  onEscolha={(c) => mudar('categoria', c)}
+                />
+              )}
             </Campo>
             <Campo rotulo="ed-como-paga" larga>
-              <Texto valor={copia.pagamento} exemplo="ed-como-paga-ex" onTexto={(t) => mudar('pagamento', t)} />
+              {(id) => (
+                <Texto
+                  id={id}
+                  valor={copia.pagamento}
+                  exemplo="ed-como-paga-ex"
+                  onTexto={(t) => mudar('pagamento', t)}
+                />
+              )}
             </Campo>
             <Campo rotulo="col-responsavel">
-              <Texto valor={copia.responsavel} exemplo="ed-responsavel-ex" onTexto={(t) => mudar('responsavel', t)} />
+              {(id) => (
+                <Texto
+                  id={id}
+                  valor={copia.responsavel}
+                  exemplo="ed-responsavel-ex"
+                  onTexto={(t) => mudar('responsavel', t)}
+                />
+              )}
             </Campo>
             <Campo rotulo="col-centro-de-custo">
-              <Texto
-                valor={copia.centro_de_custo}
-                exemplo="ed-centro-ex"
-                onTexto={(t) => mudar('centro_de_custo', t)}
-              />
+              {(id) => (
+                <Texto
+                  id={id}
+                  valor={copia.centro_de_custo}
+                  exemplo="ed-centro-ex"
+                  onTexto={(t) => mudar('centro_de_custo', t)}
+                />
+              )}
             </Campo>
             <Campo rotulo="col-notas" larga>
-              <Texto valor={copia.notas} exemplo="ed-notas-ex" onTexto={(t) => mudar('notas', t)} />
+              {(id) => (
+                <Texto
+                  id={id}
+                  valor={copia.notas}
+                  exemplo="ed-notas-ex"
+                  onTexto={(t) => mudar('notas', t)}
+                />
+              )}
             </Campo>
           </div>
           {dica && ativa_tela(copia) && (
@@ -223,7 +284,7 @@ export function EditorAssinatura({ a, p, onPainel, onCancelar, onFechar }: Props
               </span>
             </div>
           )}
-          {erro !== null && <CaixaDeErro texto={erro} />}
+          <div ref={caixa_de_erro}>{erro !== null && <CaixaDeErro texto={erro} />}</div>
         </div>
         <div class="pay-f">
           {!nova &&
@@ -267,22 +328,27 @@ export function EditorAssinatura({ a, p, onPainel, onCancelar, onFechar }: Props
           </div>
         </div>
       </div>
-    </Dialogo>
+    </div>
   );
 }
 
-function Campo({ rotulo, larga = false, children }: { rotulo: string; larga?: boolean; children: ComponentChildren }) {
+/** A label over its control; the control gets the id the label points at. */
+function Campo(props: { rotulo: string; larga?: boolean; children: (id: string) => ComponentChildren }) {
+  const id = useId();
   return (
-    <label class={larga ? 'campo larga' : 'campo'}>
-      <span class="lic-l">{traduzir_tela(rotulo)}</span>
-      {children}
-    </label>
+    <div class={props.larga ? 'campo larga' : 'campo'}>
+      <label class="lic-l" for={id}>
+        {traduzir_tela(props.rotulo)}
+      </label>
+      {props.children(id)}
+    </div>
   );
 }
 
-function Texto(props: { valor: string; exemplo: string; onTexto: (t: string) => void }) {
+function Texto(props: { id: string; valor: string; exemplo: string; onTexto: (t: string) => void }) {
   return (
     <input
+      id={props.id}
       class="lic-in"
       type="text"
       dir="auto"
@@ -294,12 +360,14 @@ function Texto(props: { valor: string; exemplo: string; onTexto: (t: string) => 
 }
 
 function Escolha<T extends string>(props: {
+  id: string;
   valor: T;
   opcoes: [T, string][];
   onEscolha: (valor: T) => void;
 }) {
   return (
     <select
+      id={props.id}
       class="lic-in"
       value={props.valor}
       onChange={(e: JSX.TargetedEvent<HTMLSelectElement>) => props.onEscolha(e.currentTarget.value as T)}
@@ -314,9 +382,10 @@ function Escolha<T extends string>(props: {
 }
 
 /** A date picker in the screen's language; emptying it changes nothing. */
-function Data({ valor, onData }: { valor: string; onData: (dia: string) => void }) {
+function Data({ id, valor, onData }: { id: string; valor: string; onData: (dia: string) => void }) {
   return (
     <input
+      id={id}
       class="lic-in"
       type="date"
       lang={idioma_atual()}

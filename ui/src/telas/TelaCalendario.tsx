@@ -39,6 +39,15 @@ function Somas({ somas }: { somas: SomaMoeda[] }) {
   );
 }
 
+// Its own element inside the small line, so that the danger colour is not the line's muted one.
+function FimDoTeste() {
+  return (
+    <span>
+      <span class="txt-perigo">{traduzir_tela('cal-teste-acaba')}</span>
+    </span>
+  );
+}
+
 export function TelaCalendario({ p, onEditar }: Props) {
   const mes = new Intl.DateTimeFormat(localidade_tela(), { month: 'long', year: 'numeric' });
   const semana = new Intl.DateTimeFormat(localidade_tela(), { weekday: 'short' });
@@ -83,7 +92,7 @@ export function TelaCalendario({ p, onEditar }: Props) {
                           r={r}
                           s={assinatura_da_cobranca(p, r)}
                           frase_fim_do_teste="cal-fim-teste"
-                          rodape={r.fim_do_teste && <span class="txt-perigo">{traduzir_tela('cal-teste-acaba')}</span>}
+                          rodape={r.fim_do_teste && <FimDoTeste />}
                           onEditar={onEditar}
                         />
                       ))}

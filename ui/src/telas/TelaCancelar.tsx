@@ -18,6 +18,7 @@ import {
 import { idioma_atual, idiomas_tela, traduzir_plural_tela, traduzir_tela } from '../idioma';
 import type { Assinatura, Carta, DadosCarta, Idioma, Painel, TipoCarta } from '../tipos';
 import { CaixaDeErro } from './CaixaDeErro';
+import { isolar } from './importar';
 import {
   DOMINIO_PORTAL,
   PORTAL_RECLAMACOES,
@@ -155,7 +156,7 @@ function OndeCancelar({ a, p, onPainel }: { a: Assinatura; p: Painel; onPainel: 
   const portal = mostra_portal_tela(a);
   return (
     <div class="card bloco">
-      <b dir="auto">{traduzir_tela('canc-onde', { nome: a.nome })}</b>
+      <b>{traduzir_tela('canc-onde', { nome: isolar(a.nome) })}</b>
       <p class="small muted">{dica ? dica.texto : traduzir_tela('canc-onde-generico')}</p>
       {(site !== '' || portal) && (
         <div class="acoes">

@@ -2,14 +2,15 @@
 
 import type { Assinatura, Carta, TipoCarta } from '../tipos';
 import { ativa_tela } from '../formato';
+import enderecos from '../../../app/enderecos.json';
 
 /** The letter kinds in the order the screen offers them. */
 export const TIPOS_CARTA: readonly TipoCarta[] = ['cancelamento', 'estorno', 'contestacao'];
 
-/** The national consumer-complaints portal: the program admits exactly this address. */
-export const PORTAL_RECLAMACOES = 'https://www.consumidor.gov.br';
+/** The national consumer-complaints portal, from the program's own settings, as it admits it. */
+export const PORTAL_RECLAMACOES: string = enderecos.reclamacoes;
 /** The portal button's label: its domain name, the same in every language. */
-export const DOMINIO_PORTAL = 'consumidor.gov.br';
+export const DOMINIO_PORTAL = new URL(PORTAL_RECLAMACOES).hostname.replace(/^www\./, '');
 
 /** Charges the user may want back: after cancelling plus charged twice. */
 function problemas(a: Assinatura): number {

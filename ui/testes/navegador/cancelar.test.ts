@@ -1,9 +1,13 @@
 import { describe, expect, test } from 'vitest';
 import { carteira_de, lista_realista, type OpcoesPagina, type Sessao } from './apoio';
 import type { Carta, Painel } from '../../src/tipos';
+import enderecos from '../../../app/enderecos.json';
 import { abridor_falso, chamadas_de, em_foco, foto, parado, sessao_por_teste, tab_ate, texto, trocar_idioma } from './telas_c';
 
 const HOJE = '2026-12-17';
+// The portal's address as the program admits it, and its domain name as its button shows it.
+const PORTAL = enderecos.reclamacoes;
+const DOMINIO = new URL(PORTAL).hostname.replace(/^www\./, '');
 const abridor = abridor_falso();
 
 const abrir = sessao_por_teste({ carteira: lista_realista(HOJE), hoje: HOJE });
@@ -56,14 +60,14 @@ describe('lista e detalhes', () => {
     await linha(s, 'Netflix$').click();
     expect(await tipo(s, 0).getAttribute('aria-checked')).toBe('true');
     const onde = s.page.locator('.canc-det .card').first();
-    expect(await texto(onde.locator('b').first())).toBe('Onde cancelar Netflix');
+    expect(await texto(onde.locator('b').first())).toBe('Onde cancelar \u2068Netflix\u2069');
     expect(await onde.locator('p').first().textContent()).not.toBe('');
     await expect.poll(() => onde.locator('button', { hasText: 'Abrir o site oficial' }).count()).toBe(1);
-    expect(await onde.locator('button', { hasText: 'consumidor.gov.br' }).count()).toBe(1);
+    expect(await onde.locator('button', { hasText: DOMINIO }).count()).toBe(1);
     expect(netflix[1]).not.toBe('');
 
     await linha(s, 'ChatGPT').click();
-    expect(await onde.locator('button', { hasText: 'consumidor.gov.br' }).count()).toBe(0);
+    expect(await onde.locator('button', { hasText: DOMINIO }).count()).toBe(0);
 
     await linha(s, 'Academia').click();
     expect(await texto(onde.locator('p').first())).toMatch(/^Procure no site ou no app do serviço/);
@@ -286,20 +290,21 @@ describe('links e marcar como cancelada', () => {
     await linha(s, 'Netflix$').click();
     await s.page.getByRole('button', { name: 'Abrir o site oficial' }).click();
     await s.respondido('abrir_link');
-    await s.page.getByRole('button', { name: 'consumidor.gov.br' }).click();
+    await s.page.getByRole('button', { name: DOMINIO }).click();
     await s.respondido('abrir_link', 2);
     expect(chamadas_de(s, 'abrir_link').map((c) => [c.argumentos, c.resposta])).toEqual([
       [{ url: site }, { ok: true, v: null }],
-      [{ url: 'https://www.consumidor.gov.br' }, { ok: true, v: null }],
+      [{ url: PORTAL }, { ok: true, v: null }],
     ]);
-    expect(await abridor.abertos()).toEqual([site, 'https://www.consumidor.gov.br']);
+    // Each opener runs on its own, so they may finish in either order.
+    expect((await abridor.abertos(2)).sort()).toEqual([site, PORTAL].sort());
     expect(await s.page.locator('.canc-det .erro-box').count()).toBe(0);
   });
 
   test('um link recusado mostra o texto do programa', async () => {
     const s = await abrir_cancelar();
     s.falhar('abrir_link', 'Endereço não permitido.', 1);
-    await s.page.getByRole('button', { name: 'consumidor.gov.br' }).click();
+    await s.page.getByRole('button', { name: DOMINIO }).click();
     await expect.poll(() => s.page.locator('.canc-det .erro-box').allTextContents()).toEqual(['Endereço não permitido.']);
   });
 
@@ -354,7 +359,7 @@ test('tudo pelo teclado: escolher, abrir páginas, escrever, copiar e marcar', a
   await s.respondido('abrir_link');
   await k.press('Tab');
   await k.press(' ');
-  expect((await s.respondido('abrir_link', 2)).argumentos).toEqual({ url: 'https://www.consumidor.gov.br' });
+  expect((await s.respondido('abrir_link', 2)).argumentos).toEqual({ url: PORTAL });
 
   await tab_ate(s.page, '.tipos-carta [role="radio"]');
   await k.press('ArrowRight');

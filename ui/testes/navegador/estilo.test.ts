@@ -278,6 +278,24 @@ describe('temas', () => {
   });
 });
 
+describe('foco', () => {
+  test('o anel de foco aparece também em botões com sombra própria; campos mostram o contorno', async () => {
+    const page = await abrir();
+    await page.evaluate(() => {
+      document.querySelector('.stage')!.insertAdjacentHTML(
+        'beforeend',
+        '<button id="primario" class="btn btn-primary">x</button><input id="campo" class="lic-in">',
+      );
+    });
+    const foco = async (sel: string) => {
+      await page.focus(sel);
+      return page.$eval(sel, (e) => ({ sombra: getComputedStyle(e).boxShadow, contorno: getComputedStyle(e).outlineStyle }));
+    };
+    expect((await foco('#primario')).sombra).toContain('rgba(115, 89, 173, 0.55)');
+    expect(await foco('#campo')).toEqual({ sombra: 'none', contorno: 'solid' });
+  });
+});
+
 describe('medidas', () => {
   test('a 700 px de altura o título encolhe; a 640 px o parágrafo de abertura some', async () => {
     const page = await abrir();
@@ -337,6 +355,18 @@ describe('janela mínima', () => {
       });
     }
     expect(Object.entries(sobras).filter(([, px]) => px > 0)).toEqual([]);
+  });
+
+  test('na coluna estreita do cancelamento os tipos de carta se empilham sem transbordar', async () => {
+    const page = await abrir({ idioma: 'fr', tamanho: { width: 1024, height: 560 } });
+    await page.locator('.nav-b').nth(5).click();
+    await page.locator('.tipos-carta .opt').first().waitFor();
+    const opcoes = await page.$$eval('.tipos-carta .opt', (os) =>
+      os.map((o) => ({ esquerda: Math.round(o.getBoundingClientRect().left), sobra: o.scrollWidth - o.clientWidth })),
+    );
+    expect(opcoes).toHaveLength(3);
+    expect(new Set(opcoes.map((o) => o.esquerda)).size).toBe(1);
+    expect(opcoes.filter((o) => o.sobra > 0)).toEqual([]);
   });
 });
 

@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, test } from 'vitest';
 import { abrir_pagina, assinatura, carteira_de, dia_mais, lista_realista, type Sessao } from './apoio';
-import { foto, HOJE, ir, lista_pequena, parado, texto, textos } from './telas_a';
+import { f, foto, FOTOS, HOJE, ir, lista_pequena, parado, texto, textos } from './telas_a';
 
 let s: Sessao | undefined;
 afterEach(async () => {
@@ -18,16 +18,16 @@ describe('lista', () => {
   test('linhas: ativas primeiro pelo mensal em centavos, sem converter; depois pausadas e canceladas, apagadas', async () => {
     s = await abrir_lista({ carteira: lista_pequena() });
     const p = s.page;
-    expect(await texto(p.locator('h1'))).toBe('Tudo o que você assina');
+    expect(await texto(p.locator('h1'))).toBe(f('nav-lista-sub'));
     expect(await textos(p.locator('.fchip'))).toEqual([
-      'Todas 8',
-      'Ativas 5',
-      'Em teste 1',
+      `${f('filtro-todas')} 8`,
+      `${f('filtro-ativas')} 5`,
+      `${f('filtro-teste')} 1`,
       'Canceladas e pausadas 2',
     ]);
-    expect(await p.locator('.fchips').getAttribute('aria-label')).toBe('Filtrar a lista');
+    expect(await p.locator('.fchips').getAttribute('aria-label')).toBe(f('lista-filtro'));
     expect(await p.locator('.fchip[aria-pressed="true"]').count()).toBe(1);
-    expect(await texto(p.locator('.fchip[aria-pressed="true"]'))).toBe('Todas 8');
+    expect(await texto(p.locator('.fchip[aria-pressed="true"]'))).toBe(`${f('filtro-todas')} 8`);
 
     const linhas = p.locator('.linha');
     expect(await textos(linhas.locator('.linha-t b'))).toEqual([
@@ -62,13 +62,13 @@ describe('lista', () => {
   });
 
   test.each([
-    ['Ativas', ['Netflix', 'Jornal', 'Spotify', 'ChatGPT Plus', 'Kindle']],
-    ['Em teste', ['Disney+']],
-    ['Canceladas e pausadas', ['Academia', 'Globoplay']],
-  ])('filtro %s', async (filtro, nomes) => {
+    [1, ['Netflix', 'Jornal', 'Spotify', 'ChatGPT Plus', 'Kindle']],
+    [2, ['Disney+']],
+    [3, ['Academia', 'Globoplay']],
+  ])('filtro %i', async (filtro, nomes) => {
     s = await abrir_lista({ carteira: lista_pequena() });
-    await s.page.locator('.fchip', { hasText: filtro }).click();
-    expect(await texto(s.page.locator('.fchip[aria-pressed="true"]'))).toContain(filtro);
+    await s.page.locator('.fchip').nth(filtro).click();
+    expect(await s.page.locator('.fchip').nth(filtro).getAttribute('aria-pressed')).toBe('true');
     expect(await textos(s.page.locator('.linha-t b'))).toEqual(nomes);
   });
 
@@ -76,31 +76,31 @@ describe('lista', () => {
     s = await abrir_lista({
       carteira: carteira_de([assinatura(1, { nome: 'Netflix', valor: 5590, proxima: dia_mais(HOJE, 3) })]),
     });
-    await s.page.locator('.fchip', { hasText: 'Em teste' }).click();
-    expect(await texto(s.page.locator('.card.lista'))).toBe('Nenhuma assinatura neste filtro.');
+    await s.page.locator('.fchip').nth(2).click();
+    expect(await texto(s.page.locator('.card.lista'))).toBe(f('lista-nada'));
     await s.fechar();
 
     s = await abrir_lista({});
     const p = s.page;
     expect(await textos(p.locator('.fchip .muted'))).toEqual(['0', '0', '0', '0']);
     expect(await p.locator('.card.lista').count()).toBe(0);
-    expect(await textos(p.locator('.drop-b button'))).toEqual(['Ler um extrato', 'Acrescentar à mão']);
-    await p.getByRole('button', { name: 'Acrescentar à mão' }).click();
-    expect(await texto(p.locator('.modal h3'))).toBe('Nova assinatura');
+    expect(await textos(p.locator('.drop-b button'))).toEqual([f('vazio-ler'), f('vazio-mao')]);
+    await p.getByRole('button', { name: f('vazio-mao') }).click();
+    expect(await texto(p.locator('.modal h3'))).toBe(f('ed-titulo-nova'));
     await p.locator('.pay-x').click();
     await p.locator('.lista-topo .btn-primary').click();
-    expect(await texto(p.locator('.modal h3'))).toBe('Nova assinatura');
+    expect(await texto(p.locator('.modal h3'))).toBe(f('ed-titulo-nova'));
   });
 
   test('depois de salvar no editor a linha muda na hora e o filtro escolhido fica', async () => {
     s = await abrir_lista({ carteira: lista_pequena() });
     const p = s.page;
-    await p.locator('.fchip', { hasText: 'Ativas' }).click();
+    await p.locator('.fchip').nth(1).click();
     await p.locator('.linha', { hasText: 'Spotify' }).click();
     await p.getByLabel('Valor').fill('99,90');
     await p.locator('.pay-f .btn-primary').click();
     await expect.poll(() => p.locator('.modal').count()).toBe(0);
-    expect(await texto(p.locator('.fchip[aria-pressed="true"]'))).toBe('Ativas 5');
+    expect(await texto(p.locator('.fchip[aria-pressed="true"]'))).toBe(`${f('filtro-ativas')} 5`);
     expect(await textos(p.locator('.linha-t b'))).toEqual(['Spotify', 'Netflix', 'Jornal', 'ChatGPT Plus', 'Kindle']);
     expect(await texto(p.locator('.linha-d').first())).toBe('R$ 99,90por mês');
     expect(s.nomes()).toEqual(['sobre', 'definir_idioma', 'ver', 'salvar']);
@@ -112,7 +112,7 @@ describe('lista', () => {
     await p.locator('.fchip').first().focus();
     await p.keyboard.press('Tab');
     await p.keyboard.press('Space');
-    expect(await texto(p.locator('.fchip[aria-pressed="true"]'))).toBe('Ativas 5');
+    expect(await texto(p.locator('.fchip[aria-pressed="true"]'))).toBe(`${f('filtro-ativas')} 5`);
     await p.keyboard.press('Tab');
     await p.keyboard.press('Tab');
     await p.keyboard.press('Tab'); // the add button
@@ -121,7 +121,7 @@ describe('lista', () => {
     await p.keyboard.press('Enter');
     await parado(p);
     expect(await texto(p.locator('.modal h3'))).toBe('Netflix');
-    await p.locator('.pay-f').getByRole('button', { name: 'Fechar' }).focus();
+    await p.locator('.pay-f').getByRole('button', { name: f('tb-fechar') }).focus();
     await p.keyboard.press('Enter');
     await expect.poll(() => p.locator('.modal').count()).toBe(0);
     expect(await p.evaluate(() => document.activeElement?.querySelector('.linha-t b')?.textContent)).toBe('Netflix');
@@ -146,17 +146,13 @@ describe('lista', () => {
     expect(s.erros).toEqual([]);
   });
 
-  test('fotos com a lista realista: claro e escuro, pt-BR e ar', async () => {
+  test.each(FOTOS)('fotos com a lista realista (%s, %s)', async (idioma, tema) => {
     const hoje = '2026-12-17';
-    for (const [idioma, tema] of [['pt-BR', 'claro'], ['pt-BR', 'escuro'], ['ar', 'claro'], ['ar', 'escuro']] as const) {
-      s = await abrir_pagina({ carteira: lista_realista(hoje), hoje, idioma, tema });
-      await ir(s, 'lista');
-      await foto(s, `lista-${idioma}-${tema}`);
-      await s.page.locator('.scroll').evaluate((e) => e.scrollTo(0, e.scrollHeight));
-      await foto(s, `lista-${idioma}-${tema}-fim`);
-      expect(s.erros).toEqual([]);
-      await s.fechar();
-      s = undefined;
-    }
+    s = await abrir_pagina({ carteira: lista_realista(hoje), hoje, idioma, tema });
+    await ir(s, 'lista');
+    await foto(s, `lista-${idioma}-${tema}`);
+    await s.page.locator('.scroll').evaluate((e) => e.scrollTo(0, e.scrollHeight));
+    await foto(s, `lista-${idioma}-${tema}-fim`);
+    expect(s.erros).toEqual([]);
   });
 });

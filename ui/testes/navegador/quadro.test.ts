@@ -4,6 +4,7 @@ import { afterEach, describe, expect, test } from 'vitest';
 import type { Painel } from '../../src/tipos';
 import {
   abrir_pagina,
+  ate,
   assinatura,
   carteira_de,
   dia_mais,
@@ -57,9 +58,9 @@ describe('start', () => {
       ['ver', { hoje: HOJE }],
     ]);
     // The screens did not wait for sobre.
-    await expect.poll(() => sessao.page.locator('.stage .screen').count()).toBe(1);
+    await ate(() => sessao.page.locator('.stage .screen').count()).toBe(1);
     await sessao.respondido('sobre');
-    await expect.poll(() => sessao.page.locator('.rail-foot p').textContent()).toMatch(/0\.1\.1/);
+    await ate(() => sessao.page.locator('.rail-foot p').textContent()).toMatch(/0\.1\.1/);
     sem_erros(sessao);
   });
 
@@ -72,8 +73,8 @@ describe('start', () => {
       ],
     });
     expect(sessao.nomes()).toEqual(['sobre', 'definir_idioma', 'ver']);
-    await expect.poll(() => sessao.page.locator('.stage .screen').count()).toBe(1);
-    await expect.poll(() => sessao.page.locator('.rail-foot p').textContent()).toBe('');
+    await ate(() => sessao.page.locator('.stage .screen').count()).toBe(1);
+    await ate(() => sessao.page.locator('.rail-foot p').textContent()).toBe('');
     sem_erros(sessao);
   });
 
@@ -91,8 +92,8 @@ describe('start', () => {
       respostas: { sobre: (r) => (r.ok ? { ok: true, v: { ...(r.v as object), aberto_pelo_aviso: true } } : r) },
     });
     await sessao.respondido('sobre');
-    await expect.poll(() => sessao.page.locator('.nav-b.on').count()).toBe(1);
-    await expect.poll(() => sessao.page.locator('.nav-b').nth(4).getAttribute('class')).toMatch(/\bon\b/);
+    await ate(() => sessao.page.locator('.nav-b.on').count()).toBe(1);
+    await ate(() => sessao.page.locator('.nav-b').nth(4).getAttribute('class')).toMatch(/\bon\b/);
     sem_erros(sessao);
   });
 });
@@ -103,21 +104,21 @@ describe('a failed start', () => {
   test('shows the error in the stage; the rail works; a language change recovers', async () => {
     const sessao = await abrir({ carteira: lista_realista(HOJE), falhas: [{ comando: 'ver', erro: DISCO, vezes: 1 }] });
     const caixa = sessao.page.locator('.stage .screen.active .scroll .wrap .erro-box');
-    await expect.poll(() => caixa.count()).toBe(1);
-    await expect.poll(() => caixa.textContent()).toContain(DISCO.mensagem);
+    await ate(() => caixa.count()).toBe(1);
+    await ate(() => caixa.textContent()).toContain(DISCO.mensagem);
     expect(await caixa.locator('img').count()).toBe(0);
     expect(await caixa.locator('svg').count()).toBe(1);
     await sessao.foto('pagina/inicio-com-erro');
 
     // The rail changes the screen, but the error stays until a Painel exists.
     await sessao.page.locator('.nav-b').nth(1).click();
-    await expect.poll(() => sessao.page.locator('.nav-b').nth(1).getAttribute('class')).toMatch(/\bon\b/);
-    await expect.poll(() => caixa.count()).toBe(1);
+    await ate(() => sessao.page.locator('.nav-b').nth(1).getAttribute('class')).toMatch(/\bon\b/);
+    await ate(() => caixa.count()).toBe(1);
 
     await sessao.page.locator('.tb-lang select').selectOption('en');
     await sessao.pronto(2);
-    await expect.poll(() => sessao.page.locator('.erro-box').count()).toBe(0);
-    await expect.poll(() => sessao.page.locator('.stage .screen').count()).toBe(1);
+    await ate(() => sessao.page.locator('.erro-box').count()).toBe(0);
+    await ate(() => sessao.page.locator('.stage .screen').count()).toBe(1);
     expect(sessao.nomes()).toEqual(['sobre', 'definir_idioma', 'ver', 'definir_idioma', 'ver']);
     expect(await sessao.page.evaluate(() => (window as unknown as { __x?: number }).__x)).toBeUndefined();
     sem_erros(sessao);
@@ -125,11 +126,11 @@ describe('a failed start', () => {
 
   test('a text failure is shown as it came', async () => {
     const sessao = await abrir({ falhas: [{ comando: 'ver', erro: 'command ver not found' }] });
-    await expect.poll(() => sessao.page.locator('.erro-box').textContent()).toBe('command ver not found');
+    await ate(() => sessao.page.locator('.erro-box').textContent()).toBe('command ver not found');
     // A later language change whose ver fails too leaves the error in place.
     await sessao.page.locator('.tb-lang select').selectOption('fr');
     await sessao.respondido('ver', 2);
-    await expect.poll(() => sessao.page.locator('.erro-box').textContent()).toBe('command ver not found');
+    await ate(() => sessao.page.locator('.erro-box').textContent()).toBe('command ver not found');
     sem_erros(sessao);
   });
 });
@@ -173,7 +174,7 @@ describe('language', () => {
     await sessao.recarregar();
     const r = await raiz(sessao);
     expect([r.lang, r.dir]).toEqual(['ar', 'rtl']);
-    await expect.poll(() => select.inputValue()).toBe('ar');
+    await ate(() => select.inputValue()).toBe('ar');
     expect(sessao.chamadas.at(-2)).toMatchObject({ comando: 'definir_idioma', argumentos: { codigo: 'ar' } });
     sem_erros(sessao);
   });
@@ -243,8 +244,8 @@ describe('rail', () => {
     const n = pendentes(painel.v);
     expect(n).toBeGreaterThan(2);
     expect(painel.v.alertas.length).toBeGreaterThan(n);
-    await expect.poll(() => sessao.page.locator('.nav-n').textContent()).toBe(String(n));
-    await expect.poll(() => sessao.page.locator('.nav-b').nth(4).locator('.nav-n').count()).toBe(1);
+    await ate(() => sessao.page.locator('.nav-n').textContent()).toBe(String(n));
+    await ate(() => sessao.page.locator('.nav-b').nth(4).locator('.nav-n').count()).toBe(1);
     sem_erros(sessao);
   });
 
@@ -253,15 +254,15 @@ describe('rail', () => {
     const sessao = await abrir({ carteira: so_info });
     const painel = (sessao.chamadas.find((c) => c.comando === 'ver')!.resposta as { ok: true; v: Painel }).v;
     expect(painel.alertas.map((a) => a.nivel)).toEqual(['info']);
-    await expect.poll(() => sessao.page.locator('.nav-n').count()).toBe(0);
+    await ate(() => sessao.page.locator('.nav-n').count()).toBe(0);
     sem_erros(sessao);
   });
 
   test('the screens are chosen by the rail; the report dialog opens before the first Painel', async () => {
     const sessao = await abrir({ carteira: lista_realista(HOJE), atrasos: { ver: 1500 }, esperar: false });
     await sessao.page.locator('.rail-foot .btn').click();
-    await expect.poll(() => sessao.page.locator('[role=dialog][aria-modal=true]').count()).toBe(1);
-    await expect.poll(() => sessao.page.locator('.stage .screen').count()).toBe(0);
+    await ate(() => sessao.page.locator('[role=dialog][aria-modal=true]').count()).toBe(1);
+    await ate(() => sessao.page.locator('.stage .screen').count()).toBe(0);
     await sessao.pronto();
     sem_erros(sessao);
   });
@@ -312,16 +313,16 @@ describe('error boundary', () => {
     const sessao = await abrir({
       respostas: { ver: (r) => (r.ok ? { ok: true, v: { ...(r.v as object), assinaturas: null, resumo: null, alertas: [] } } : r) },
     });
-    await expect.poll(() => sessao.page.locator('.stage .erro-box').count()).toBe(1);
-    await expect.poll(() => sessao.page.locator('.titlebar').isVisible()).toBe(true);
+    await ate(() => sessao.page.locator('.stage .erro-box').count()).toBe(1);
+    await ate(() => sessao.page.locator('.titlebar').isVisible()).toBe(true);
     sessao.erros.length = 0; // the failure itself is reported to the console on purpose
     await sessao.page.locator('.tb-btn').click();
     expect((await raiz(sessao)).classes).toEqual(['dark']);
     sessao.trocar_resposta('ver', null);
     await sessao.page.locator('.tb-lang select').selectOption('es');
     await sessao.pronto(2);
-    await expect.poll(() => sessao.page.locator('.stage .erro-box').count()).toBe(0);
-    await expect.poll(() => sessao.page.locator('.stage .screen').count()).toBe(1);
+    await ate(() => sessao.page.locator('.stage .erro-box').count()).toBe(0);
+    await ate(() => sessao.page.locator('.stage .screen').count()).toBe(1);
   });
 });
 
@@ -352,7 +353,7 @@ describe('every screen in every language', () => {
       const sessao = await abrir({ carteira: lista_realista(HOJE), idioma });
       for (let n = 0; n < 6; n++) {
         await sessao.page.locator('.nav-b').nth(n).click();
-        await expect.poll(() => sessao.page.locator('.stage .screen').count()).toBe(1);
+        await ate(() => sessao.page.locator('.stage .screen').count()).toBe(1);
         const texto = await sessao.page.locator('body').innerText();
         expect(ids.filter((id) => new RegExp(`(^|[\\s(])${id}($|[\\s).:,])`).test(texto))).toEqual([]);
         // Names from the list are text, never markup.
@@ -372,7 +373,7 @@ describe('dialog backdrop', () => {
     const pagina = sessao.page;
     const modal = pagina.locator('.modal.on[role=dialog][aria-modal=true]');
     await pagina.locator('.rail-foot .btn').click();
-    await expect.poll(() => modal.count()).toBe(1);
+    await ate(() => modal.count()).toBe(1);
     expect(await modal.getAttribute('aria-label')).toBe(await pagina.locator('.rail-foot .btn').innerText());
     const cartao = (await modal.locator('.card').boundingBox())!;
     const no_cartao = { x: cartao.x + cartao.width / 2, y: cartao.y + 20 };
@@ -389,7 +390,7 @@ describe('dialog backdrop', () => {
     // The title bar under the backdrop cannot be reached.
     expect(sessao.janela).toEqual([]);
     await pagina.mouse.click(no_fundo.x, no_fundo.y);
-    await expect.poll(() => modal.count()).toBe(0);
+    await ate(() => modal.count()).toBe(0);
     expect(sessao.janela).toEqual([]);
     sem_erros(sessao);
   });
@@ -406,6 +407,6 @@ describe('security policy', () => {
       return (window as unknown as { __injetado?: number }).__injetado;
     });
     expect(resultado).toBeUndefined();
-    await expect.poll(() => sessao.erros.some((e) => e.startsWith('policy: script-src'))).toBe(true);
+    await ate(() => sessao.erros.some((e) => e.startsWith('policy: script-src'))).toBe(true);
   });
 });

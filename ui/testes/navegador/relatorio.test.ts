@@ -41,6 +41,7 @@ describe('relatório e planilha', () => {
     const s = await abrir_dialogo();
     expect(await dialogo(s).getAttribute('aria-label')).toBe('Relatório e planilha');
     expect(await pasta(s).getAttribute('title')).toBe(path.join(s.pasta, 'relatorios'));
+    expect(await dialogo(s).locator('.conf-ic svg').getAttribute('width')).toBe('16');
 
     const c1 = await gerar(s, relatorio(s), 'gerar_relatorio');
     expect(c1.argumentos).toEqual({ empresa: null, feitoPor: null, hoje: HOJE });
@@ -58,10 +59,11 @@ describe('relatório e planilha', () => {
     expect(await texto(dialogo(s).locator('.summary-box'))).toMatch(/^Salvo em assinaturas-2026-12-17\.csv e aberto\./);
 
     const relatorios = path.join(s.pasta, 'relatorios');
-    expect(await abridor.abertos()).toEqual([
-      path.join(relatorios, 'assinaturas-2026-12-17.html'),
-      path.join(relatorios, 'assinaturas-2026-12-17.html'),
+    // Each opener runs on its own, so they may finish in any order.
+    expect((await abridor.abertos(3)).sort()).toEqual([
       path.join(relatorios, 'assinaturas-2026-12-17.csv'),
+      path.join(relatorios, 'assinaturas-2026-12-17.html'),
+      path.join(relatorios, 'assinaturas-2026-12-17.html'),
     ]);
     expect(s.erros).toEqual([]);
   });

@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, test } from 'vitest';
 import { abrir_pagina, assinatura, carteira_de, dia_mais, lista_realista, type Sessao } from './apoio';
-import { foto, HOJE, lista_pequena, parado, texto, textos } from './telas_a';
+import { f, foto, FOTOS, HOJE, ir, lista_pequena, parado, texto, textos } from './telas_a';
 
 let s: Sessao | undefined;
 afterEach(async () => {
@@ -14,18 +14,18 @@ describe('resumo', () => {
   test('dois totais: título, lead, cartões, semana e categorias sem converter moedas', async () => {
     s = await abrir_pagina({ carteira: lista_pequena(), hoje: HOJE });
     const p = s.page;
-    expect(await texto(p.locator('.eyebrow'))).toBe('Resumo');
+    expect(await texto(p.locator('.eyebrow'))).toBe(f('nav-resumo'));
     expect(await texto(p.locator('h1'))).toBe('Você paga R$ 175,03 por mês em assinaturas');
     expect(await texto(p.locator('h1 .destaque-valor'))).toBe('R$ 175,03');
     expect(await texto(p.locator('.lead'))).toBe(
       'São R$ 2.100,40 por ano em 6 assinaturas. As anuais entram divididas por 12.',
     );
     const cartoes = p.locator('.metric');
-    expect(await textos(cartoes.locator('.mk'))).toEqual(['Por mês', 'Por ano', 'Assinaturas', 'Economia']);
+    expect(await textos(cartoes.locator('.mk'))).toEqual(['Por mês', 'Por ano', 'Assinaturas', f('res-economia')]);
     expect(await textos(cartoes.locator('.mv'))).toEqual(['R$ 175,03', 'R$ 2.100,40', '6', 'R$ 100,00']);
     expect(await textos(cartoes.locator('.mh'))).toEqual([
       'mais US$ 20,00',
-      'se nada mudar',
+      f('res-se-nada-mudar'),
       '1 em teste grátis · 1 pausada',
       'por mês com 1 cancelamento',
     ]);
@@ -60,7 +60,7 @@ describe('resumo', () => {
     expect(parseFloat(larguras[1]!)).toBeCloseTo((4333 / 9980) * 100, 3);
 
     // Only the alerts that need attention; the two "charges today/tomorrow" infos stay out.
-    expect(await textos(p.locator('.sec-h h3'))).toEqual(['Precisa de atenção']);
+    expect(await textos(p.locator('.sec-h h3'))).toEqual([f('res-atencao')]);
     expect(await textos(p.locator('.aviso-card b'))).toEqual(['O teste grátis de Disney+ acaba em 2 dias (30/12/2026)']);
     expect(s.nomes()).toEqual(['sobre', 'definir_idioma', 'ver']);
     expect(s.erros).toEqual([]);
@@ -71,28 +71,26 @@ describe('resumo', () => {
     const p = s.page;
     await p.locator('.item', { hasText: 'Spotify' }).click();
     expect(await texto(p.locator('.modal h3'))).toBe('Spotify');
-    await p.locator('.pay-f').getByRole('button', { name: 'Fechar' }).click();
+    await p.locator('.pay-f').getByRole('button', { name: f('tb-fechar') }).click();
     await expect.poll(() => p.locator('.modal').count()).toBe(0);
 
-    await p.getByRole('button', { name: 'Ver todos os avisos' }).click();
-    expect(await texto(p.locator('.nav-b.on b'))).toBe('Avisos');
-    await p.locator('.nav-b', { hasText: 'Resumo' }).click();
-    await p.locator('.duas').getByRole('button', { name: 'Calendário' }).click();
-    expect(await texto(p.locator('.nav-b.on b'))).toBe('Calendário');
+    await p.getByRole('button', { name: f('res-ver-avisos') }).click();
+    expect(await texto(p.locator('.nav-b.on b'))).toBe(f('nav-avisos'));
+    await ir(s, 'resumo');
+    await p.locator('.duas').getByRole('button', { name: f('nav-calendario') }).click();
+    expect(await texto(p.locator('.nav-b.on b'))).toBe(f('nav-calendario'));
     expect(s.nomes()).toEqual(['sobre', 'definir_idioma', 'ver']);
   });
 
   test('lista vazia: convite com um botão só, que leva à leitura do extrato', async () => {
     s = await abrir_pagina({ hoje: HOJE });
     const p = s.page;
-    expect(await texto(p.locator('h1'))).toBe('Quanto você paga em assinaturas?');
-    expect(await texto(p.locator('.lead'))).toBe(
-      'Traga o extrato da conta ou a fatura do cartão, e o programa soma tudo o que se repete.',
-    );
+    expect(await texto(p.locator('h1'))).toBe(f('res-vazio-titulo'));
+    expect(await texto(p.locator('.lead'))).toBe(f('res-vazio-lead'));
     expect(await p.locator('.metric, .duas, .sec-h').count()).toBe(0);
-    expect(await textos(p.locator('.drop-b button'))).toEqual(['Ler um extrato']);
+    expect(await textos(p.locator('.drop-b button'))).toEqual([f('vazio-ler')]);
     await p.locator('.drop-b button').click();
-    expect(await texto(p.locator('.nav-b.on b'))).toBe('Ler extrato');
+    expect(await texto(p.locator('.nav-b.on b'))).toBe(f('nav-importar'));
   });
 
   test('só pausadas e canceladas: total zero, economia e categorias sem barras', async () => {
@@ -108,14 +106,14 @@ describe('resumo', () => {
     expect(await texto(p.locator('h1'))).toBe('Você paga R$ 0,00 por mês em assinaturas');
     expect(await textos(p.locator('.metric .mv'))).toEqual(['R$ 0,00', 'R$ 0,00', '0', 'R$ 110,00']);
     expect(await textos(p.locator('.metric .mh'))).toEqual([
-      'somando as ativas e as em teste',
-      'se nada mudar',
-      'todas ativas · 1 pausada',
+      f('res-somando'),
+      f('res-se-nada-mudar'),
+      `${f('res-ativas')} · 1 pausada`,
       'por mês com 2 cancelamentos',
     ]);
     expect(await texto(p.locator('.duas .card').nth(1))).toBe('Por categoria (por mês)');
     expect(await texto(p.locator('.duas .card').first())).toBe(
-      'Nos próximos 7 diasCalendárioNenhuma cobrança nos próximos 7 dias.',
+      `Nos próximos 7 dias${f('nav-calendario')}${f('res-nenhuma')}`,
     );
   });
 
@@ -188,16 +186,12 @@ describe('resumo', () => {
     expect(s.erros).toEqual([]);
   });
 
-  test('fotos com a lista realista: claro e escuro, pt-BR e ar', async () => {
+  test.each(FOTOS)('fotos com a lista realista (%s, %s)', async (idioma, tema) => {
     const hoje = '2026-12-17';
-    for (const [idioma, tema] of [['pt-BR', 'claro'], ['pt-BR', 'escuro'], ['ar', 'claro'], ['ar', 'escuro']] as const) {
-      s = await abrir_pagina({ carteira: lista_realista(hoje), hoje, idioma, tema });
-      await foto(s, `resumo-${idioma}-${tema}`);
-      await s.page.locator('.scroll').evaluate((e) => e.scrollTo(0, e.scrollHeight));
-      await foto(s, `resumo-${idioma}-${tema}-fim`);
-      expect(s.erros).toEqual([]);
-      await s.fechar();
-      s = undefined;
-    }
+    s = await abrir_pagina({ carteira: lista_realista(hoje), hoje, idioma, tema });
+    await foto(s, `resumo-${idioma}-${tema}`);
+    await s.page.locator('.scroll').evaluate((e) => e.scrollTo(0, e.scrollHeight));
+    await foto(s, `resumo-${idioma}-${tema}-fim`);
+    expect(s.erros).toEqual([]);
   });
 });

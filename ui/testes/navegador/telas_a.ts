@@ -1,8 +1,31 @@
 // Shared by the summary, list, editor and calendar tests: a small list whose figures can be
 // checked by hand, and helpers to read texts and take settled screenshots.
+import { readFileSync } from 'node:fs';
+import path from 'node:path';
+import { FluentBundle, FluentResource, type FluentVariable } from '@fluent/bundle';
 import type { Locator, Page } from 'playwright-core';
-import { assinatura, carteira_de, dia_mais, type Sessao } from './apoio';
+import { assinatura, carteira_de, dia_mais, PASTA_UI, RAIZ, type Sessao } from './apoio';
 import type { Carteira, Painel } from '../../src/tipos';
+
+const PT_BR = new FluentBundle('pt-BR', { useIsolating: false });
+for (const arquivo of [path.join(PASTA_UI, 'locales/pt-BR/telas.ftl'), path.join(RAIZ, 'locales/pt-BR/assinaturas.ftl')]) {
+  PT_BR.addResource(new FluentResource(readFileSync(arquivo, 'utf-8')));
+}
+
+/** A pt-BR message as the texts hold it now, for the wordings the tests do not fix themselves. */
+export function f(id: string, argumentos?: Record<string, FluentVariable>): string {
+  const m = PT_BR.getMessage(id);
+  if (!m?.value) throw new Error(`no message ${id}`);
+  return PT_BR.formatPattern(m.value, argumentos ?? null);
+}
+
+/** The language and theme of each screenshot. */
+export const FOTOS = [
+  ['pt-BR', 'claro'],
+  ['pt-BR', 'escuro'],
+  ['ar', 'claro'],
+  ['ar', 'escuro'],
+] as const;
 
 /** Days on the page and in the program; a year's end falls within the calendar. */
 export const HOJE = '2026-12-28';

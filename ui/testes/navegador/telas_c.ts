@@ -9,9 +9,10 @@ import { abrir_pagina, type Chamada, type OpcoesPagina, type Sessao } from './ap
 
 /**
  * Puts a stand-in `xdg-open` first on the PATH that the command driver inherits: it only writes
- * its argument to a log. Returns what was opened, in order.
+ * its argument to a log. `abertos` gives what was opened, in order, once at least `esperados`
+ * lines are there (or after three seconds).
  */
-export function abridor_falso(): { abertos: () => Promise<string[]> } {
+export function abridor_falso(): { abertos: (esperados?: number) => Promise<string[]> } {
   let pasta = '';
   let path_antes: string | undefined;
   const log = () => path.join(pasta, 'abertos.txt');
@@ -31,13 +32,14 @@ export function abridor_falso(): { abertos: () => Promise<string[]> } {
   });
   return {
     // The opener is started without waiting for it: give it a moment to write.
-    async abertos() {
-      for (let i = 0; i < 50; i++) {
+    async abertos(esperados = 1) {
+      let linhas: string[] = [];
+      for (let i = 0; i < 60 && linhas.length < esperados; i++) {
+        if (i > 0) await new Promise((r) => setTimeout(r, 50));
         const texto = await readFile(log(), 'utf8').catch(() => '');
-        if (texto) return texto.trimEnd().split('\n');
-        await new Promise((r) => setTimeout(r, 50));
+        linhas = texto ? texto.trimEnd().split('\n') : [];
       }
-      return [];
+      return linhas;
     },
   };
 }

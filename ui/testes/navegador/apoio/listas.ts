@@ -1,5 +1,6 @@
 // List files for the browser tests: a realistic list that raises every kind of alert, and large
 // generated lists.
+import { assinatura_nova } from '../../../src/formato';
 import type { Assinatura, Carteira, Categoria, Periodo, Situacao } from '../../../src/tipos';
 
 /** The day `n` days after `dia` (YYYY-MM-DD), on the calendar alone. */
@@ -24,25 +25,14 @@ export interface Campos {
 export function assinatura(id: number, c: Campos & Partial<Assinatura>): Assinatura {
   const { nome, valor, proxima, ...resto } = c;
   return {
+    ...assinatura_nova(),
     id,
     nome,
-    servico: null,
-    categoria: 'outros',
     valor,
     moeda: 'BRL',
-    periodo: 'mensal',
     proxima,
     dia: Number(proxima.slice(8, 10)),
-    situacao: { tipo: 'ativa' },
-    pagamento: '',
-    responsavel: '',
-    centro_de_custo: '',
-    notas: '',
-    chave: null,
     historico: [{ desde: dia_mais(proxima, -90), valor }],
-    apos_cancelamento: [],
-    duplicadas: [],
-    vista_em: null,
     criada: dia_mais(proxima, -90),
     ...resto,
   };

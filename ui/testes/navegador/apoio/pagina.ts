@@ -1,7 +1,7 @@
 // Opens the built page in headless Chromium with a stand-in shell over the real command driver.
 import { mkdir } from 'node:fs/promises';
 import path from 'node:path';
-import { afterAll } from 'vitest';
+import { afterAll, expect } from 'vitest';
 import { chromium, type Browser, type BrowserContext, type Page } from 'playwright-core';
 import { concha_falsa, LIGACOES } from './concha_falsa';
 import { iniciar_programa, PASTA_UI, type Programa, type Resposta } from './programa';
@@ -93,6 +93,14 @@ export interface Sessao {
   /** Screenshot to /tmp/fotos/<nome>.png (nome may hold a sub-folder); returns the path. */
   foto(nome: string): Promise<string>;
   fechar(): Promise<void>;
+}
+
+/**
+ * `expect.poll` with room for a busy machine: `await ate(() => loc.count()).toBe(1)`.
+ * The default second of `expect.poll` is too short when many browsers run at once.
+ */
+export function ate<T>(valor: () => T | Promise<T>, prazo = 15_000) {
+  return expect.poll(valor, { timeout: prazo, interval: 50 });
 }
 
 let navegador: Promise<Browser> | null = null;
