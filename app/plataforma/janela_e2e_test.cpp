@@ -200,6 +200,18 @@ class JanelaReal : public ::testing::Test {
     return std::atoi(e.saida.c_str());
   }
 
+  // Whether a copy of the test build runs with this test's data folder.
+  bool programa_em_execucao() {
+    const std::string marca = "XDG_DATA_HOME=" + ambiente["XDG_DATA_HOME"];
+    for (const auto& processo : std::filesystem::directory_iterator("/proc")) {
+      const std::string linha = ler(processo.path() / "cmdline");
+      if (linha.c_str() != std::string_view(LUMORA_PROGRAMA_TESTE)) continue;
+      const std::string variaveis = ler(processo.path() / "environ");
+      if (variaveis.find(marca + '\0') != std::string::npos) return true;
+    }
+    return false;
+  }
+
   std::map<std::string, std::string> ambiente;
 
  private:
@@ -330,6 +342,22 @@ TEST_F(JanelaReal, ArquivosArrastadosChegamAQuemOuve) {
     }))");
   EXPECT_EQ(ouvido["ok"], json::parse(R"(["entrar:/tmp/a.ofx", "soltar:/tmp/a.ofx,/tmp/b.csv"])")) << ouvido.dump();
   EXPECT_TRUE(aguardar("window.__LUMORA__.ouvir_arquivos(1)")["erro"].is_string());
+}
+
+TEST_F(JanelaReal, FecharDuranteAImportacaoEsperaOSalvamento) {
+  json lista = json::parse(lista_com_uma_assinatura());
+  lista["assinaturas"][0]["chave"] = "NETFLIX";
+  escrever(carteira(), lista.dump());
+  std::string extrato = "data;descricao;valor\n";
+  for (int mes = 1; mes <= 6; ++mes) extrato += "2026-0" + std::to_string(mes) + "-10;NETFLIX.COM;-39,90\n";
+  for (int i = 0; i < 300000; ++i) extrato += "2026-03-" + std::to_string(10 + i % 18) + ";LOJA " + std::to_string(i) + ";-1,10\n";
+  escrever(raiz() / "extrato.csv", extrato);
+  abrir_sessao();
+  const json argumentos = {{"caminhos", {(raiz() / "extrato.csv").string()}}, {"moeda", "BRL"}, {"hoje", "2026-07-01"}};
+  executar("window.__LUMORA__.invocar('importar', " + argumentos.dump() + "); window.__LUMORA__.janela.fechar()");
+  esperar([&] { return !programa_em_execucao(); });
+  // The program ended only after the import had saved what it found.
+  EXPECT_EQ(json::parse(ler(carteira()))["assinaturas"][0]["vista_em"], "2026-06-10");
 }
 
 TEST_F(JanelaReal, IdiomaGuardadoSobreviveAoReinicio) {
