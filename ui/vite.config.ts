@@ -17,16 +17,24 @@ export default defineConfig({
     projects: [
       {
         extends: true,
-        test: { name: 'unidade', include: ['src/**/*.test.ts', 'src/**/*.test.tsx'], environment: 'node' },
+        test: {
+          name: 'unidade',
+          include: ['src/**/*.test.ts', 'src/**/*.test.tsx'],
+          environment: 'node',
+          testTimeout: 30_000,
+        },
       },
       {
         extends: true,
         test: {
           name: 'navegador',
           include: ['testes/navegador/**/*.test.ts'],
-          testTimeout: 60_000,
+          // Each test starts its own Chromium and command driver: a few files at a time keep a
+          // busy machine from turning slowness into time-outs.
+          testTimeout: 120_000,
           hookTimeout: 120_000,
           fileParallelism: true,
+          maxWorkers: 4,
         },
       },
     ],

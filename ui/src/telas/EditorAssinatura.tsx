@@ -4,6 +4,7 @@ import type { ComponentChildren, JSX } from 'preact';
 import { useEffect, useId, useRef, useState } from 'preact/hooks';
 import { Ban, Check, Info, Loader, Trash2, X } from 'lucide-preact';
 import { comandos, texto_do_erro } from '../comandos';
+import { Dialogo } from '../componentes/Dialogo';
 import { Icone } from '../componentes/Icone';
 import { IconeCategoria } from '../componentes/IconeCategoria';
 import {
@@ -29,7 +30,7 @@ import {
   registro_para_salvar,
   trocar_situacao,
 } from './editor';
-import { useFocoPreso, useFundo } from './modal';
+import { useFocoPreso } from './modal';
 
 interface Props {
   a: Assinatura;
@@ -45,10 +46,6 @@ const SITUACOES: readonly [Situacao['tipo'], string][] = [
   ['pausada', 'sit-pausada'],
   ['cancelada', 'ed-sit-cancelada'],
 ];
-
-// The card takes the focus only to hold it inside the dialog; it is no control to ring, so it
-// keeps its own shadow where the focus ring would go.
-const SEM_CONTORNO = { outline: 'none', boxShadow: 'var(--shadow-pop)' } as const;
 
 /** The muted line under the title, from the record as it was opened. */
 function subtitulo(a: Assinatura): string {
@@ -83,7 +80,6 @@ export function EditorAssinatura({ a, p, onPainel, onCancelar, onFechar }: Props
   const cartao = useRef<HTMLDivElement>(null);
   const nome = useRef<HTMLInputElement>(null);
   const prender_foco = useFocoPreso(cartao, nova ? nome : cartao);
-  const fundo = useFundo(onFechar, ocupado);
   // The error box stands under the form, below the fold of the body when the form is long.
   const caixa_de_erro = useRef<HTMLDivElement>(null);
   useEffect(() => {
@@ -97,7 +93,6 @@ export function EditorAssinatura({ a, p, onPainel, onCancelar, onFechar }: Props
     if (em_curso.current) return;
     em_curso.current = true;
     setOcupado(true);
-    setErro(null);
     pedido().then(
       (novo) => {
         if (!vivo.current) return;
@@ -119,15 +114,15 @@ export function EditorAssinatura({ a, p, onPainel, onCancelar, onFechar }: Props
     if (copia.nome.trim() === '') return setErro(traduzir_tela('erro-sem-nome'));
     if (centavos === null) return setErro(traduzir_tela('ed-erro-valor', { exemplo: valor_no_campo_tela(3990) }));
     const registro = registro_para_salvar(copia, centavos);
+    setErro(null);
     enviar(() => comandos.salvar(registro));
   }
 
   const dica = dica_tela(copia.servico, p);
   const tipo = copia.situacao.tipo;
   return (
-    // No key closes the dialog.
-    <div class="modal on" role="dialog" aria-modal="true" aria-label={traduzir_tela('col-assinatura')} {...fundo}>
-      <div class="card pay lic largo" ref={cartao} tabIndex={-1} style={SEM_CONTORNO} onKeyDown={prender_foco}>
+    <Dialogo rotulo={traduzir_tela('col-assinatura')} ocupado={ocupado} onFechar={onFechar}>
+      <div class="card pay lic largo" ref={cartao} tabIndex={-1} onKeyDown={prender_foco}>
         <div class="pay-h">
           <span class="conf-ic">
             <IconeCategoria c={copia.categoria} s={20} />
@@ -155,7 +150,7 @@ export function EditorAssinatura({ a, p, onPainel, onCancelar, onFechar }: Props
                   ref={nome}
                   class="lic-in"
                   type="text"
-                  dir="auto"
+                  dir={direcao_do_texto(copia.nome)}
                   placeholder={traduzir_tela('ed-nome-ex')}
                   value={copia.nome}
                   onInput={(e) => mudar('nome', e.currentTarget.value)}
@@ -305,10 +300,11 @@ export function EditorAssinatura({ a, p, onPainel, onCancelar, onFechar }: Props
               </>
             ) : (
               <>
-                <button type="button" class="link" disabled={ocupado} onClick={() => setPerguntando(true)}>
+                <button type="button" class="link" onClick={() => setPerguntando(true)}>
                   <Icone i={Trash2} s={14} />
                   {traduzir_tela('ed-tirar-da-lista')}
                 </button>
+                {/* Leaving for the cancel screen closes the editor: not while its request runs. */}
                 {ativa_tela(a) && (
                   <button type="button" class="link" disabled={ocupado} onClick={() => onCancelar(a.id)}>
                     <Icone i={Ban} s={14} />
@@ -328,8 +324,16 @@ export function EditorAssinatura({ a, p, onPainel, onCancelar, onFechar }: Props
           </div>
         </div>
       </div>
-    </div>
+    </Dialogo>
   );
+}
+
+/**
+ * Typed text keeps its own direction; an empty field follows the page, so that its example
+ * (in the page's language) reads in the page's direction.
+ */
+function direcao_do_texto(texto: string): 'auto' | undefined {
+  return texto === '' ? undefined : 'auto';
 }
 
 /** A label over its control; the control gets the id the label points at. */
@@ -351,7 +355,7 @@ function Texto(props: { id: string; valor: string; exemplo: string; onTexto: (t:
       id={props.id}
       class="lic-in"
       type="text"
-      dir="auto"
+      dir={direcao_do_texto(props.valor)}
       placeholder={traduzir_tela(props.exemplo)}
       value={props.valor}
       onInput={(e) => props.onTexto(e.currentTarget.value)}

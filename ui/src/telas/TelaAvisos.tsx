@@ -32,11 +32,7 @@ export function TelaAvisos(props: Props) {
           ) : (
             <div class="avisos">
               {p.alertas.map((a, i) => (
-                <CartaoAviso
-                  key={i}
-                  a={a}
-                  acao={<AcoesDoAviso a={a} onCancelar={props.onCancelar} onEditar={props.onEditar} />}
-                />
+                <CartaoAviso key={i} a={a} acao={botoes_do_aviso(a, props.onCancelar, props.onEditar)} />
               ))}
             </div>
           )}
@@ -54,27 +50,19 @@ const BOTAO: Record<AcaoAviso, { classe: string; texto: string; cancelar: boolea
   'mudar-ativa': { classe: 'btn btn-outline', texto: 'av-mudar-ativa', cancelar: false },
 };
 
-function AcoesDoAviso(props: { a: Aviso; onCancelar: (id: number) => void; onEditar: (id: number) => void }) {
-  const acoes = acoes_do_aviso(props.a.tipo);
-  const id = props.a.ids[0];
+/** The alert's action buttons, or null when it has none (the card then keeps no room for them). */
+function botoes_do_aviso(a: Aviso, onCancelar: (id: number) => void, onEditar: (id: number) => void) {
+  const acoes = acoes_do_aviso(a.tipo);
+  const id = a.ids[0];
   if (acoes.length === 0 || id === undefined) return null;
-  return (
-    <>
-      {acoes.map((acao) => {
-        const b = BOTAO[acao];
-        return (
-          <button
-            key={acao}
-            type="button"
-            class={b.classe}
-            onClick={() => (b.cancelar ? props.onCancelar(id) : props.onEditar(id))}
-          >
-            {traduzir_tela(b.texto)}
-          </button>
-        );
-      })}
-    </>
-  );
+  return acoes.map((acao) => {
+    const b = BOTAO[acao];
+    return (
+      <button key={acao} type="button" class={b.classe} onClick={() => (b.cancelar ? onCancelar(id) : onEditar(id))}>
+        {traduzir_tela(b.texto)}
+      </button>
+    );
+  });
 }
 
 function Ajustes({ p, sobre, onPainel, onSobre }: Props) {

@@ -37,11 +37,9 @@ export function TelaImportar({ onPainel, onIr }: Props) {
   const [escolhas, setEscolhas] = useState<Escolhas>(sem_escolhas);
   const [erro, setErro] = useState<string | null>(null);
   const [guardadas, setGuardadas] = useState<number | null>(null);
-  const [guardando, setGuardando] = useState(false);
 
   // A drop arrives through a listener set up once: it must read the currency chosen by then.
   const moeda_agora = useRef(moeda);
-  const guardando_agora = useRef(false);
 
   function importar(caminhos: string[], moeda_do_pedido: string) {
     if (caminhos.length === 0) return;
@@ -77,27 +75,18 @@ export function TelaImportar({ onPainel, onIr }: Props) {
   }
 
   function guardar() {
-    if (guardando_agora.current) return;
     const ids = [...escolhas.guardar];
     const ignorar = [...escolhas.ignorar];
-    guardando_agora.current = true;
-    setGuardando(true);
     setErro(null);
-    comandos
-      .guardar_encontradas(ids, ignorar)
-      .then(
-        (painel) => {
-          onPainel(painel);
-          setGuardadas(ids.length);
-          setResultado((r) => r && sem_as_tratadas(r, ids, ignorar));
-          setEscolhas(sem_escolhas);
-        },
-        (e) => setErro(texto_do_erro(e)),
-      )
-      .finally(() => {
-        guardando_agora.current = false;
-        setGuardando(false);
-      });
+    comandos.guardar_encontradas(ids, ignorar).then(
+      (painel) => {
+        onPainel(painel);
+        setGuardadas(ids.length);
+        setResultado((r) => r && sem_as_tratadas(r, ids, ignorar));
+        setEscolhas(sem_escolhas);
+      },
+      (e) => setErro(texto_do_erro(e)),
+    );
   }
 
   const ocupada = lendo > 0;
@@ -122,7 +111,6 @@ export function TelaImportar({ onPainel, onIr }: Props) {
               r={resultado}
               escolhas={escolhas}
               guardadas={guardadas}
-              guardando={guardando}
               onEscolhas={setEscolhas}
               onGuardar={guardar}
               onIr={onIr}
@@ -145,7 +133,7 @@ function ZonaDeSoltar(props: {
   return (
     <div class={props.pairando ? 'drop over' : 'drop'}>
       <div class="drop-ic">
-        {ocupada ? <Icone i={Loader} s={24} style={giro_tela} /> : <Icone i={FileUp} s={24} />}
+        {ocupada ? <Icone i={Loader} style={giro_tela} /> : <Icone i={FileUp} />}
       </div>
       <div class="drop-t">
         <b>{traduzir_tela(ocupada ? 'imp-lendo' : 'imp-arraste')}</b>
@@ -197,7 +185,6 @@ function Resultado(props: {
   r: ResultadoImportacao;
   escolhas: Escolhas;
   guardadas: number | null;
-  guardando: boolean;
   onEscolhas: (atualizar: (e: Escolhas) => Escolhas) => void;
   onGuardar: () => void;
   onIr: (tela: Tela) => void;
@@ -252,7 +239,7 @@ function Resultado(props: {
             <button
               type="button"
               class="btn btn-primary btn-lg"
-              disabled={vazio || props.guardando}
+              disabled={vazio}
               onClick={props.onGuardar}
             >
               <Icone i={Check} />
@@ -393,7 +380,7 @@ function ChipsEncontrada({ e }: { e: Encontrada }) {
       {!e.periodo_certo && <span class="chip neutral">{traduzir_tela('imp-periodo-a-confirmar')}</span>}
       {e.aumento && (
         <span class="chip warn">
-          <Icone i={TrendingUp} s={12} />
+          <Icone i={TrendingUp} />
           {traduzir_tela('imp-subiu-de', { valor: dinheiro_tela(e.aumento.de, e.moeda) })}
         </span>
       )}

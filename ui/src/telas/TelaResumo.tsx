@@ -129,9 +129,6 @@ function Metrica({ icone, rotulo, valor, dica, bom = false }: PropsMetrica) {
   );
 }
 
-// Side by side in a grid, the second card takes no gap above it as a stacked one would.
-const CARTAO_LADO_A_LADO = { marginTop: 0 } as const;
-
 const CABECA_DE_CARTAO = {
   display: 'flex',
   justifyContent: 'space-between',
@@ -142,7 +139,7 @@ const CABECA_DE_CARTAO = {
 function Semana({ p, onIr, onEditar }: Props) {
   const semana = cobrancas_ate(p.proximas, 7);
   return (
-    <div class="card bloco" style={CARTAO_LADO_A_LADO}>
+    <div class="card bloco">
       <div style={CABECA_DE_CARTAO}>
         <b>{traduzir_tela('res-7-dias')}</b>
         <button type="button" class="link" onClick={() => onIr('calendario')}>
@@ -172,7 +169,7 @@ function Semana({ p, onIr, onEditar }: Props) {
 function Categorias({ t }: { t: TotalMoeda }) {
   const escala = Math.max(1, ...t.categorias.map(([, v]) => v));
   return (
-    <div class="card bloco" style={CARTAO_LADO_A_LADO}>
+    <div class="card bloco">
       <b>{traduzir_tela('res-por-categoria')}</b>
       {t.categorias.map(([c, v]) => (
         <div class="catbar" key={c}>

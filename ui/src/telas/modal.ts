@@ -2,8 +2,7 @@
 // Shift+Tab go round inside it (the backdrop covers everything else), and it goes back to
 // where it was when the card closes.
 import type { JSX, RefObject } from 'preact';
-import { useEffect, useRef } from 'preact/hooks';
-import { useFecharPeloFundo } from '../componentes/Dialogo';
+import { useEffect } from 'preact/hooks';
 
 const FOCAVEIS = 'button, input, select, textarea, a[href], [tabindex]:not([tabindex="-1"])';
 
@@ -33,25 +32,5 @@ export function useFocoPreso(cartao: RefObject<HTMLElement>, primeiro: RefObject
       e.preventDefault();
       outra!.focus();
     }
-  };
-}
-
-/**
- * The backdrop's handlers: a press closes the dialog only when it both started and ended on the
- * backdrop itself. The browser sends the click of a press that starts on the backdrop and ends
- * in the card to their common ancestor, the backdrop, so where it ended is checked apart.
- */
-export function useFundo(onFechar: () => void, ocupado: boolean) {
-  const fundo = useFecharPeloFundo(onFechar, ocupado);
-  const acabou_no_fundo = useRef(false);
-  return {
-    onPointerDown: fundo.onPointerDown,
-    onPointerUp: (e: JSX.TargetedPointerEvent<HTMLElement>) => {
-      acabou_no_fundo.current = e.target === e.currentTarget;
-    },
-    onClick: (e: JSX.TargetedMouseEvent<HTMLElement>) => {
-      if (acabou_no_fundo.current) fundo.onClick(e);
-      acabou_no_fundo.current = false;
-    },
   };
 }

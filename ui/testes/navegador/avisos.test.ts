@@ -80,6 +80,8 @@ describe('the alerts', () => {
       expect(await c.getAttribute('class')).toBe(`aviso-card ${a.nivel}`);
       expect(await c.locator('.aviso-t > b').innerText()).toBe(a.titulo);
       expect(await c.locator('.acoes button').allInnerTexts()).toEqual(BOTOES[a.tipo]);
+      // A card without buttons keeps no empty row for them.
+      await expect(c.locator('.acoes').count()).resolves.toBe(BOTOES[a.tipo].length > 0 ? 1 : 0);
     }
     const estorno = cartao(s, 'apos_cancelamento').locator('button');
     expect(await estorno.getAttribute('class')).toBe('btn btn-primary');

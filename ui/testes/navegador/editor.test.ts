@@ -201,7 +201,7 @@ describe('editor', () => {
   });
 
   test('tirar da lista: pergunta, desistir, falha que mantém a pergunta, e remoção', async () => {
-    s = await abrir_lista();
+    s = await abrir_lista({ atrasos: { remover: 800 } });
     const p = s.page;
     await editar(p, 'Spotify');
     await p.getByRole('button', { name: f('ed-tirar-da-lista') }).click();
@@ -217,6 +217,9 @@ describe('editor', () => {
     expect(await p.getByRole('button', { name: f('ed-tirar'), exact: true }).isEnabled()).toBe(true);
 
     await p.getByRole('button', { name: f('ed-tirar'), exact: true }).click();
+    // The failure stays on screen while the next try runs.
+    expect(await p.getByRole('button', { name: f('ed-tirar'), exact: true }).isDisabled()).toBe(true);
+    expect(await texto(p.locator('.erro-box'))).toBe('Não foi possível guardar a lista neste computador (x).');
     await fechado(p);
     const remover = s.chamadas.filter((c) => c.comando === 'remover');
     expect(remover.map((c) => c.argumentos)).toEqual([{ id: 2, hoje: HOJE }, { id: 2, hoje: HOJE }]);
@@ -267,6 +270,9 @@ describe('editor', () => {
     expect(await salvar(p).isDisabled()).toBe(true);
     expect(await p.locator('.pay-x').isDisabled()).toBe(true);
     expect(await p.locator('.pay-f .btn-ghost').isDisabled()).toBe(true);
+    // Leaving for the cancel screen would close the editor under its request; the question may show.
+    expect(await p.getByRole('button', { name: f('ed-cancelar-esta') }).isDisabled()).toBe(true);
+    expect(await p.getByRole('button', { name: f('ed-tirar-da-lista') }).isEnabled()).toBe(true);
     await p.mouse.click(5, 400);
     await salvar(p).click({ force: true });
     expect(await modal(p).count()).toBe(1);
@@ -359,7 +365,18 @@ describe('editor', () => {
     expect(await p.locator('.pay-h h3').textContent()).toBe('شاهد <i>VIP</i>');
     expect(await p.locator('.pay-h h3').getAttribute('dir')).toBe('auto');
     expect(await p.locator('.modal i').count()).toBe(0);
-    expect(await p.locator('.lic-in[dir="auto"]').count()).toBe(5);
+    // Typed text keeps its own direction; an empty field reads its example in the page's.
+    const direcoes = await p.locator('input.lic-in[type="text"]').evaluateAll((es) =>
+      es.map((e) => [e.getAttribute('dir'), e.matches(':dir(rtl)')]),
+    );
+    expect(direcoes).toEqual([
+      ['auto', true], [null, true], [null, true], [null, true], [null, true], ['auto', true],
+    ]);
+    await p.getByLabel('الاسم', { exact: true }).fill('Netflix');
+    expect(await p.getByLabel('الاسم', { exact: true }).evaluate((e) => [e.getAttribute('dir'), e.matches(':dir(ltr)')])).toEqual([
+      'auto',
+      true,
+    ]);
     expect(await p.locator('.lic-in[type="date"]').first().getAttribute('lang')).toBe('ar');
     expect(s.erros).toEqual([]);
     await s.fechar();

@@ -97,6 +97,9 @@ describe('a year of statements', () => {
     expect(await chips('Adobe')).toEqual(['Uma cobrança só', 'Período a confirmar']);
     await expect(linha(s, 'Netflix').locator('.chip.danger').count()).resolves.toBe(1);
     await expect(linha(s, 'Spotify').locator('.chip.warn svg').count()).resolves.toBe(1);
+    // Icons the screen gives no size of its own draw at the common 16 px.
+    for (const icone of [linha(s, 'Spotify').locator('.chip.warn svg'), page.locator('.drop-ic svg')])
+      expect(await icone.getAttribute('width')).toBe('16');
 
     const pequena = (nome: string) => linha(s!, nome).locator('.linha-t > span').innerText();
     expect(await pequena('Spotify')).toBe('12 cobranças · última em 12/11/2026 · próxima por volta de 12/12');

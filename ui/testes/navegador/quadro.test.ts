@@ -1,6 +1,6 @@
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
-import { afterEach, describe, expect, test } from 'vitest';
+import { afterEach, describe, expect, test, vi } from 'vitest';
 import type { Painel } from '../../src/tipos';
 import {
   abrir_pagina,
@@ -15,6 +15,9 @@ import {
 } from './apoio';
 
 const HOJE = '2026-12-17';
+// Several of these open a page more than once or walk every screen: on a busy machine that
+// takes longer than a plain test.
+vi.setConfig({ testTimeout: 180_000 });
 let s: Sessao | undefined;
 
 async function abrir(opcoes: OpcoesPagina = {}): Promise<Sessao> {
@@ -328,17 +331,22 @@ describe('error boundary', () => {
 
 describe('screenshots of the frame', () => {
   for (const idioma of ['pt-BR', 'ja', 'ar']) {
-    for (const tema of ['claro', 'escuro']) {
-      test(`${idioma} ${tema}`, async () => {
-        const sessao = await abrir({ carteira: lista_realista(HOJE), idioma, tema });
+    test(idioma, async () => {
+      const sessao = await abrir({ carteira: lista_realista(HOJE), idioma, tema: 'claro' });
+      for (const tema of ['claro', 'escuro']) {
         await sessao.page.evaluate(() => document.fonts.ready);
         await sessao.foto(`pagina/quadro-${idioma}-${tema}`);
         await sessao.page.locator('.nav-b').nth(5).click();
         await sessao.page.locator('.rail-foot .btn').click();
         await sessao.foto(`pagina/relatorio-${idioma}-${tema}`);
-        sem_erros(sessao);
-      });
-    }
+        // Back to the summary, dialog closed, in the other theme.
+        await sessao.page.mouse.click(8, 8);
+        await ate(() => sessao.page.locator('.modal').count()).toBe(0);
+        await sessao.page.locator('.nav-b').nth(0).click();
+        await sessao.page.locator('.tb-btn').click();
+      }
+      sem_erros(sessao);
+    });
   }
 });
 

@@ -281,7 +281,8 @@ export async function abrir_pagina(opcoes: OpcoesPagina = {}): Promise<Sessao> {
     async foto(nome) {
       const arquivo = path.join(PASTA_FOTOS, `${nome}.png`);
       await mkdir(path.dirname(arquivo), { recursive: true });
-      await page.screenshot({ path: arquivo });
+      // Entry and fade animations are shown at their end, as a person sees the page a moment later.
+      await page.screenshot({ path: arquivo, animations: 'disabled', caret: 'hide' });
       return arquivo;
     },
     async fechar() {
