@@ -28,8 +28,8 @@ fuzz: deps
 	@cmake --build $(BUILD)-fuzz -j $(JOBS)
 	@bash fuzz/rodar.sh $(BUILD)-fuzz $(FUZZ_SECONDS)
 
-# Builds the program alone and runs its start steps (the window is not built yet); ARGS are
-# passed on, as in `make run ARGS=--avisos`.
+# Builds the program (the page first) and opens its window; ARGS are passed on, as in
+# `make run ARGS=--avisos`.
 run: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target lumora-subscriptions
 	@$(BUILD)/app/lumora-subscriptions $(ARGS)

@@ -100,6 +100,7 @@ inline std::vector<std::string> esperar_linhas(const std::filesystem::path& arqu
 struct Execucao {
   int codigo = -1;
   std::string saida;
+  std::string erros;  // the standard error stream
 };
 
 // Runs the program with exactly this environment, `entrada` as its standard input, and waits.
@@ -107,6 +108,7 @@ inline Execucao executar(const std::vector<std::string>& argumentos, const std::
                          const std::string& entrada, const std::filesystem::path& pasta_de_trabalho) {
   const auto arquivo_entrada = pasta_de_trabalho / "entrada.txt";
   const auto arquivo_saida = pasta_de_trabalho / "saida.txt";
+  const auto arquivo_erros = pasta_de_trabalho / "erros.txt";
   escrever(arquivo_entrada, entrada);
   std::vector<char*> argv;
   for (const auto& a : argumentos) argv.push_back(const_cast<char*>(a.c_str()));
@@ -121,6 +123,7 @@ inline Execucao executar(const std::vector<std::string>& argumentos, const std::
   posix_spawn_file_actions_init(&acoes);
   posix_spawn_file_actions_addopen(&acoes, 0, arquivo_entrada.c_str(), O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&acoes, 1, arquivo_saida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&acoes, 2, arquivo_erros.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   pid_t pid = 0;
   Execucao execucao;
   if (::posix_spawn(&pid, argv[0], &acoes, nullptr, argv.data(), envp.data()) == 0) {
@@ -130,6 +133,7 @@ inline Execucao executar(const std::vector<std::string>& argumentos, const std::
   }
   posix_spawn_file_actions_destroy(&acoes);
   execucao.saida = ler(arquivo_saida);
+  execucao.erros = ler(arquivo_erros);
   return execucao;
 }
 

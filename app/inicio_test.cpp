@@ -92,14 +92,15 @@ class Partida : public teste::Motorista {
   }
 };
 
-const std::string JANELA = "Lumora Subscriptions would open its window now; the window is not built yet.\n";
-const std::string JANELA_DE_AVISOS =
-    "Lumora Subscriptions would open its window now on the alerts screen; the window is not built yet.\n";
+// These starts have no display: one that goes on to its window ends there with the report and
+// exit code 101; one that ends before needs no display and ends with 0.
+const std::string SEM_TELA = "erro ao iniciar o Lumora Subscriptions: cannot open display: \n";
+
+bool foi_ate_a_janela(const teste::Execucao& e) { return e.codigo == 101 && e.erros == SEM_TELA && e.saida.empty(); }
 
 TEST_F(Partida, SemAvisosAbreAJanelaSemLerALista) {
   auto e = partir({});
-  EXPECT_EQ(e.codigo, 0);
-  EXPECT_EQ(e.saida, JANELA);
+  EXPECT_TRUE(foi_ate_a_janela(e)) << e.codigo << e.erros;
   EXPECT_FALSE(std::filesystem::exists(raiz() / "config"));
 }
 
@@ -123,13 +124,13 @@ TEST_F(Partida, SoAvisosDeSobreposicaoNaoAbremAJanela) {
 TEST_F(Partida, AvisoDeCobrancaGuardaHojeESegue) {
   gravar_lista(json::array({assinatura(1, "netflix", 1)}));
   auto e = partir({"--avisos"});
-  EXPECT_EQ(e.codigo, 0);
-  EXPECT_EQ(e.saida, JANELA_DE_AVISOS);
+  EXPECT_TRUE(foi_ate_a_janela(e)) << e.codigo << e.erros;
   EXPECT_EQ(json::parse(teste::ler(carteira()))["ultimo_aviso"], HOJE);
 
   // The same day again: no window.
   e = partir({"--avisos"});
-  EXPECT_EQ(e.saida, "");
+  EXPECT_EQ(e.codigo, 0);
+  EXPECT_EQ(e.erros, "");
 }
 
 TEST_F(Partida, AvisoQueNaoSeGravaAbreAJanelaMesmoAssim) {
@@ -137,8 +138,7 @@ TEST_F(Partida, AvisoQueNaoSeGravaAbreAJanelaMesmoAssim) {
   std::filesystem::create_directory(dados() / "carteira.json.tmp");  // the save cannot write its temporary file
   for (int vez = 0; vez < 2; ++vez) {
     auto e = partir({"--avisos"});
-    EXPECT_EQ(e.codigo, 0);
-    EXPECT_EQ(e.saida, JANELA_DE_AVISOS) << vez;  // not stored, so the window opens again that day
+    EXPECT_TRUE(foi_ate_a_janela(e)) << vez;  // not stored, so the window opens again that day
   }
   EXPECT_EQ(json::parse(teste::ler(carteira()))["ultimo_aviso"], nullptr);
 }
@@ -157,7 +157,7 @@ TEST_F(Partida, PassoDoAvisoEsperaOutraCopiaQueSeguraALista) {
     lista["avisar_dias"] = 7;
     teste::escrever(carteira(), lista.dump(2));
   }
-  EXPECT_EQ(partida.get().saida, JANELA_DE_AVISOS);
+  EXPECT_TRUE(foi_ate_a_janela(partida.get()));
   const auto salva = json::parse(teste::ler(carteira()));
   EXPECT_EQ(salva["avisar_dias"], 7);
   EXPECT_EQ(salva["ultimo_aviso"], HOJE);
@@ -167,7 +167,7 @@ TEST_F(Partida, OutrasFormasDoArgumentoNaoContam) {
   gravar_lista(json::array({assinatura(1, "netflix", 1)}));
   const std::string bytes = teste::ler(carteira());
   auto e = partir({"--AVISOS", "--avisos=1", "/avisos"});
-  EXPECT_EQ(e.saida, JANELA);
+  EXPECT_TRUE(foi_ate_a_janela(e));
   EXPECT_EQ(teste::ler(carteira()), bytes);
 }
 

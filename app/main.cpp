@@ -1,16 +1,16 @@
-// lumora-subscriptions: the program. Runs the start steps; the window comes with the screens.
+// lumora-subscriptions: the program. Built a second time as lumora-subscriptions-teste with
+// LUMORA_AUTOMACAO, the build that WebKit's WebDriver may drive in the window's tests.
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
-#include "app/inicio.h"
+#include "app/programa.h"
+
+#ifndef LUMORA_AUTOMACAO
+#define LUMORA_AUTOMACAO 0
+#endif
 
 int main(int argc, char** argv) {
   const std::vector<std::string> argumentos(argv, argv + argc);
-  const std::optional<lumora::Abertura> abertura = lumora::iniciar(argumentos);
-  if (!abertura) return 0;
-  std::printf("Lumora Subscriptions would open its window now%s; the window is not built yet.\n",
-              abertura->aberto_pelo_aviso ? " on the alerts screen" : "");
-  return 0;
+  return lumora::executar_programa(argumentos, LUMORA_AUTOMACAO != 0);
 }

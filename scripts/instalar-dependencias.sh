@@ -12,7 +12,7 @@ PACOTES=(
   clang libclang-rt-14-dev
   chromium fonts-noto-cjk
   webkit2gtk-driver dbus
-  xvfb xauth
+  xvfb xauth x11-utils
 )
 
 # One query for every package keeps this step quick when nothing is missing.

@@ -1,0 +1,44 @@
+#pragma once
+// The web-view shell on GTK 3 and WebKitGTK: the application (one running copy per user
+// session), its one frameless window with the page served from the built-in asset table, and the
+// page's channel into the command handler.
+
+#include <expected>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "app/compartilhado.h"
+#include "app/contexto.h"
+
+namespace lumora::plataforma {
+
+struct OpcoesDaConcha {
+  // Lets WebKit's WebDriver drive the window. Only the test build of the program sets it.
+  bool automacao = false;
+};
+
+class Concha {
+ public:
+  Concha(const ContextoDaConcha& contexto, Compartilhado& compartilhado, OpcoesDaConcha opcoes);
+  ~Concha();
+  Concha(const Concha&) = delete;
+  Concha& operator=(const Concha&) = delete;
+
+  enum class Papel { primeira, entregue };
+
+  // Opens the display and takes the single-instance guard. When another copy already runs, this
+  // one hands it its arguments and working folder and gets `entregue`: it must end. The error is
+  // the shell's description of what failed.
+  std::expected<Papel, std::string> construir(std::span<const std::string> argumentos);
+
+  // Creates the window and runs the event loop until the window has closed.
+  void rodar(std::span<const std::string> argumentos);
+
+  struct Estado;
+
+ private:
+  std::unique_ptr<Estado> estado_;
+};
+
+}  // namespace lumora::plataforma

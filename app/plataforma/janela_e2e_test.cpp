@@ -1,0 +1,398 @@
+// The real window, driven by WebKit's own WebDriver (WebKitWebDriver) through the test build of
+// the program, lumora-subscriptions-teste. Each test gets a fresh home, its own session bus (so a
+// copy the user runs is never reached) and, when there is no display, its own Xvfb.
+
+#include <gtest/gtest.h>
+#include <libsoup/soup.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/socket.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/apoio_teste.h"
+
+namespace lumora::teste {
+namespace {
+
+using json = nlohmann::ordered_json;
+using namespace std::chrono_literals;
+
+// A background process with its own environment, stopped and reaped at the end of the scope.
+class Processo {
+ public:
+  Processo(const std::vector<std::string>& argumentos, const std::map<std::string, std::string>& ambiente,
+           int saida = -1) {
+    std::vector<char*> argv;
+    for (const auto& a : argumentos) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    std::vector<std::string> pares;
+    for (const auto& [nome, valor] : ambiente) pares.push_back(nome + "=" + valor);
+    std::vector<char*> envp;
+    for (auto& p : pares) envp.push_back(p.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t acoes;
+    posix_spawn_file_actions_init(&acoes);
+    posix_spawn_file_actions_addopen(&acoes, 0, "/dev/null", O_RDONLY, 0);
+    if (saida >= 0) posix_spawn_file_actions_adddup2(&acoes, saida, 1);
+    posix_spawn_file_actions_addopen(&acoes, 2, "/dev/null", O_WRONLY, 0);
+    if (::posix_spawn(&pid_, argv[0], &acoes, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
+    posix_spawn_file_actions_destroy(&acoes);
+  }
+  ~Processo() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGTERM);
+    ::waitpid(pid_, nullptr, 0);
+  }
+  Processo(const Processo&) = delete;
+  Processo& operator=(const Processo&) = delete;
+  bool iniciado() const { return pid_ > 0; }
+
+ private:
+  pid_t pid_ = -1;
+};
+
+// The first line a started process writes to the pipe it was given (a display number, a bus
+// address), or the empty text after ten seconds.
+std::string primeira_linha(int fd) {
+  std::string linha;
+  const auto limite = std::chrono::steady_clock::now() + 10s;
+  char c;
+  while (std::chrono::steady_clock::now() < limite) {
+    pollfd p{fd, POLLIN, 0};
+    if (::poll(&p, 1, 100) <= 0) continue;
+    if (::read(fd, &c, 1) != 1 || c == '\n') break;
+    linha += c;
+  }
+  return linha;
+}
+
+struct Cano {
+  int fds[2] = {-1, -1};
+  Cano() { EXPECT_EQ(::pipe(fds), 0); }
+  ~Cano() {
+    for (int fd : fds)
+      if (fd >= 0) ::close(fd);
+  }
+};
+
+int porta_livre() {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in e{};
+  e.sin_family = AF_INET;
+  e.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t tamanho = sizeof e;
+  ::bind(fd, reinterpret_cast<sockaddr*>(&e), sizeof e);
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&e), &tamanho);
+  ::close(fd);
+  return ntohs(e.sin_port);
+}
+
+class JanelaReal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(raiz() / "run");
+    std::filesystem::permissions(raiz() / "run", std::filesystem::perms::owner_all);
+    ambiente = {{"PATH", "/usr/bin:/bin"},
+                {"HOME", (raiz() / "home").string()},
+                {"XDG_CONFIG_HOME", (raiz() / "config").string()},
+                {"XDG_DATA_HOME", (raiz() / "dados").string()},
+                {"XDG_CACHE_HOME", (raiz() / "cache").string()},
+                {"XDG_RUNTIME_DIR", (raiz() / "run").string()},
+                {"LUMORA_SUBSCRIPTIONS_IDIOMA", "pt-BR"},
+                {"NO_AT_BRIDGE", "1"},
+                // Without a GPU the web view's default renderer is slow to reach Xvfb's screen.
+                {"WEBKIT_DISABLE_DMABUF_RENDERER", "1"}};
+    iniciar_tela();
+    iniciar_barramento();
+    porta_ = porta_livre();
+    driver_.emplace(std::vector<std::string>{"/usr/bin/WebKitWebDriver", "--port=" + std::to_string(porta_)}, ambiente);
+    sessao_http_ = soup_session_new_with_options("timeout", 0u, nullptr);  // ctest limits the whole test
+    for (int i = 0; i < 100 && !pedir("GET", "/status").contains("value"); ++i) std::this_thread::sleep_for(50ms);
+  }
+
+  void TearDown() override {
+    if (!sessao_.empty()) encerrar_sessao();
+    g_object_unref(sessao_http_);
+    driver_.reset();
+  }
+
+  const std::filesystem::path& raiz() const { return pasta_.caminho(); }
+  std::filesystem::path carteira() const { return raiz() / "config" / "Lumora System" / "Lumora Subscriptions" / "carteira.json"; }
+
+  // One WebDriver request; the parsed answer, or an empty object when there is none.
+  json pedir(const char* metodo, const std::string& caminho, const json& corpo = nullptr) {
+    const std::string uri = "http://127.0.0.1:" + std::to_string(porta_) + caminho;
+    SoupMessage* mensagem = soup_message_new(metodo, uri.c_str());
+    if (!corpo.is_null()) {
+      const std::string texto = corpo.dump();
+      GBytes* bytes = g_bytes_new(texto.data(), texto.size());
+      soup_message_set_request_body_from_bytes(mensagem, "application/json", bytes);
+      g_bytes_unref(bytes);
+    }
+    GBytes* resposta = soup_session_send_and_read(sessao_http_, mensagem, nullptr, nullptr);
+    g_object_unref(mensagem);
+    if (resposta == nullptr) return json::object();
+    gsize tamanho = 0;
+    const auto* dados = static_cast<const char*>(g_bytes_get_data(resposta, &tamanho));
+    json valor = json::parse(std::string(dados, tamanho), nullptr, false);
+    g_bytes_unref(resposta);
+    return valor.is_discarded() ? json::object() : valor;
+  }
+
+  // Starts the program under the driver; its window loads the page.
+  void abrir_sessao() {
+    const json pedido = {{"capabilities",
+                          {{"alwaysMatch",
+                            {{"webkitgtk:browserOptions", {{"binary", LUMORA_PROGRAMA_TESTE}, {"args", json::array()}}}}}}}};
+    json resposta = pedir("POST", "/session", pedido);
+    if (resposta.contains("value") && resposta["value"].is_object()) sessao_ = resposta["value"].value("sessionId", "");
+    ASSERT_FALSE(sessao_.empty()) << resposta.dump();
+    esperar([&] { return executar("return document.readyState") == "complete"; });
+  }
+
+  // Closing the session closes the window, which ends the program.
+  void encerrar_sessao() {
+    pedir("DELETE", "/session/" + sessao_);
+    sessao_.clear();
+  }
+
+  void recarregar() { pedir("POST", "/session/" + sessao_ + "/refresh", json::object()); }
+
+  // The address of the page the window shows.
+  json endereco() { return pedir("GET", "/session/" + sessao_ + "/url")["value"]; }
+
+  json executar(const std::string& script) {
+    return pedir("POST", "/session/" + sessao_ + "/execute/sync", {{"script", script}, {"args", json::array()}})["value"];
+  }
+
+  // Runs `chamada` (an expression giving a promise) and gives {"ok": value} or {"erro": value}.
+  json aguardar(const std::string& chamada) {
+    const std::string script = "const fim = arguments[0]; Promise.resolve().then(() => " + chamada +
+                               ").then((v) => fim({ok: v === undefined ? null : v}), (e) => fim({erro: e instanceof Error ? String(e) : e}));";
+    return pedir("POST", "/session/" + sessao_ + "/execute/async", {{"script", script}, {"args", json::array()}})["value"];
+  }
+
+  json invocar(const std::string& comando, const json& argumentos) {
+    return aguardar("window.__LUMORA__.invocar(" + json(comando).dump() + ", " + argumentos.dump() + ")");
+  }
+
+  template <class Condicao>
+  void esperar(Condicao condicao) {
+    for (int i = 0; i < 600 && !condicao(); ++i) std::this_thread::sleep_for(50ms);
+    EXPECT_TRUE(condicao());
+  }
+
+  // The program's own start, waited for.
+  Execucao partir(std::vector<std::string> argumentos) {
+    argumentos.insert(argumentos.begin(), LUMORA_PROGRAMA);
+    return executar_programa(argumentos);
+  }
+
+  Execucao executar_programa(const std::vector<std::string>& argumentos) {
+    return teste::executar(argumentos, ambiente, "", raiz());
+  }
+
+  // Top-level windows of the display titled with the product name.
+  int janelas_do_programa() {
+    auto e = executar_programa({"/bin/sh", "-c", "xwininfo -root -tree | grep -c '\"Lumora Subscriptions\":' || true"});
+    return std::atoi(e.saida.c_str());
+  }
+
+  // Whether a copy of the test build runs with this test's data folder.
+  bool programa_em_execucao() {
+    const std::string marca = "XDG_DATA_HOME=" + ambiente["XDG_DATA_HOME"];
+    for (const auto& processo : std::filesystem::directory_iterator("/proc")) {
+      const std::string linha = ler(processo.path() / "cmdline");
+      if (linha.c_str() != std::string_view(LUMORA_PROGRAMA_TESTE)) continue;
+      const std::string variaveis = ler(processo.path() / "environ");
+      if (variaveis.find(marca + '\0') != std::string::npos) return true;
+    }
+    return false;
+  }
+
+  std::map<std::string, std::string> ambiente;
+
+ private:
+  void iniciar_tela() {
+    if (const char* tela = std::getenv("DISPLAY"); tela && *tela) {
+      ambiente["DISPLAY"] = tela;
+      return;
+    }
+    Cano cano;
+    tela_.emplace(std::vector<std::string>{"/usr/bin/Xvfb", "-displayfd", std::to_string(cano.fds[1]), "-screen", "0",
+                                           "1600x1000x24", "-nolisten", "tcp"},
+                  ambiente);
+    ambiente["DISPLAY"] = ":" + primeira_linha(cano.fds[0]);
+  }
+
+  void iniciar_barramento() {
+    Cano cano;
+    barramento_.emplace(std::vector<std::string>{"/usr/bin/dbus-daemon", "--session", "--nofork", "--nopidfile",
+                                                 "--print-address=" + std::to_string(cano.fds[1])},
+                        ambiente);
+    ambiente["DBUS_SESSION_BUS_ADDRESS"] = primeira_linha(cano.fds[0]);
+  }
+
+  PastaTemporaria pasta_;
+  std::optional<Processo> tela_, barramento_, driver_;
+  SoupSession* sessao_http_ = nullptr;
+  int porta_ = 0;
+  std::string sessao_;
+};
+
+// A list with one subscription charged in two days' time, for the summary's next charges.
+std::string lista_com_uma_assinatura() {
+  const auto hoje = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
+  const std::chrono::year_month_day dia{hoje + std::chrono::days(2)};
+  char proxima[16];
+  std::snprintf(proxima, sizeof proxima, "%04d-%02u-%02u", static_cast<int>(dia.year()), static_cast<unsigned>(dia.month()),
+                static_cast<unsigned>(dia.day()));
+  return json({{"assinaturas",
+                {{{"id", 1}, {"nome", "Netflix"}, {"servico", "netflix"}, {"categoria", "video"}, {"valor", 3990},
+                  {"moeda", "BRL"}, {"periodo", "mensal"}, {"proxima", proxima}, {"dia", nullptr},
+                  {"situacao", {{"tipo", "ativa"}}}, {"pagamento", ""}, {"responsavel", ""}, {"centro_de_custo", ""},
+                  {"notas", ""}, {"chave", nullptr}, {"historico", json::array()}, {"apos_cancelamento", json::array()},
+                  {"duplicadas", json::array()}, {"vista_em", nullptr}, {"criada", nullptr}}}},
+               {"proximo_id", 1}, {"ignoradas", json::array()}, {"avisar_dias", 3}, {"ultimo_aviso", nullptr}})
+      .dump();
+}
+
+TEST_F(JanelaReal, PaginaVemDaTabelaEDesenha) {
+  escrever(carteira(), lista_com_uma_assinatura());
+  abrir_sessao();
+  EXPECT_EQ(endereco(), "lumora://app/index.html");
+  EXPECT_EQ(executar("return document.title"), "Lumora Subscriptions");
+  EXPECT_EQ(executar("return [innerWidth, innerHeight]"), json::array({1280, 800}));
+  // The frame with its title bar, and the summary drawn from the list.
+  esperar([&] { return executar("return document.querySelector('[data-lumora-drag-region]') !== null"
+                                " && document.body.innerText.includes('Netflix')") == true; });
+  EXPECT_EQ(janelas_do_programa(), 1);
+}
+
+TEST_F(JanelaReal, ComandoVaiEVoltaPelaPonte) {
+  escrever(carteira(), lista_com_uma_assinatura());
+  abrir_sessao();
+  json sobre = invocar("sobre", json::object());
+  EXPECT_EQ(sobre["ok"]["versao"], "0.1.1") << sobre.dump();
+  EXPECT_EQ(sobre["ok"]["aberto_pelo_aviso"], false);
+  json painel = invocar("ver", {{"hoje", "2029-12-20"}});
+  ASSERT_EQ(painel["ok"]["assinaturas"].size(), 1u) << painel.dump();
+  EXPECT_EQ(painel["ok"]["assinaturas"][0]["nome"], "Netflix");
+
+  // Errors come back as the value they are: a text, or an object.
+  EXPECT_EQ(invocar("nada", json::object()), json({{"erro", "command nada not found"}}));
+  EXPECT_EQ(invocar("remover", {{"id", 99}, {"hoje", "2029-12-20"}})["erro"]["erro"], "nao_achada");
+  EXPECT_TRUE(invocar("remover", {{"id", "x"}, {"hoje", "2029-12-20"}})["erro"].is_string());
+
+  // Only what the screens use exists, and the shell refuses any other operation sent to it.
+  EXPECT_EQ(executar("return [Object.keys(window.__LUMORA__), Object.keys(window.__LUMORA__.janela),"
+                     "Object.isFrozen(window.__LUMORA__) && Object.isFrozen(window.__LUMORA__.janela)]"),
+            json::parse(R"([["invocar","abrir_arquivos","ouvir_arquivos","janela"],
+                            ["minimizar","alternar_maximizar","fechar","arrastar"], true])"));
+  json recusa = aguardar("window.webkit.messageHandlers.lumora.postMessage(JSON.stringify({op: 'janela.definir_titulo'}))");
+  EXPECT_EQ(recusa["ok"], R"({"ok":false,"e":"operation janela.definir_titulo not allowed"})");
+}
+
+TEST_F(JanelaReal, PoliticaBarraScriptEmbutidoEOutraOrigem) {
+  abrir_sessao();
+  EXPECT_EQ(executar("const s = document.createElement('script'); s.textContent = 'window.__rodou = 1';"
+                     "document.head.appendChild(s); return window.__rodou === undefined"),
+            true);
+  json busca = aguardar("new Promise((fim) => { let barrada = null;"
+                        "document.addEventListener('securitypolicyviolation', (e) => { barrada = e.blockedURI; });"
+                        "fetch('http://127.0.0.1:9/').then(() => fim('carregou'), () => setTimeout(() => fim(barrada), 200)); })");
+  EXPECT_EQ(busca["ok"], "http://127.0.0.1:9/");
+  // Navigation away and new windows are refused; the page stays where it was.
+  EXPECT_EQ(executar("return window.open('lumora://app/index.html') === null"), true);
+  executar("location.href = 'http://127.0.0.1:9/'");
+  std::this_thread::sleep_for(300ms);
+  EXPECT_EQ(endereco(), "lumora://app/index.html");
+  // A frame of the page gets no way into the program.
+  json quadro = aguardar("new Promise((fim) => { const f = document.createElement('iframe'); f.src = 'index.html';"
+                         "f.onload = () => fim(f.contentWindow.__LUMORA__ === undefined); document.body.appendChild(f); })");
+  EXPECT_EQ(quadro["ok"], true);
+}
+
+TEST_F(JanelaReal, RespostaQueChegaDepoisDeRecarregarSePerde) {
+  std::string extrato = "data;descricao;valor\n";
+  for (int i = 0; i < 5000; ++i) extrato += "2026-01-" + std::to_string(1 + i % 28) + ";COMPRA " + std::to_string(i) + ";-12,34\n";
+  escrever(raiz() / "grande.csv", extrato);
+  abrir_sessao();
+  const json argumentos = {{"caminhos", {(raiz() / "grande.csv").string()}}, {"moeda", "BRL"}, {"hoje", "2026-02-01"}};
+  executar("window.__LUMORA__.invocar('importar', " + argumentos.dump() + ")");
+  recarregar();
+  esperar([&] { return executar("return document.readyState") == "complete"; });
+  // The import's answer found no page waiting for it; the program goes on answering.
+  EXPECT_EQ(invocar("importar", argumentos)["ok"]["arquivos"][0]["formato"], "csv");
+  EXPECT_EQ(invocar("sobre", json::object())["ok"]["versao"], "0.1.1");
+}
+
+TEST_F(JanelaReal, ArquivosArrastadosChegamAQuemOuve) {
+  abrir_sessao();
+  // The shell hands each drag event to the listeners; a listener that stopped hears nothing more.
+  json ouvido = aguardar(R"(window.__LUMORA__.ouvir_arquivos((e) => (window.__ouvidos ??= []).push(e)).then((parar) => {
+      const entregar = window.__LUMORA__[Symbol.for('lumora.arquivos')];
+      entregar({tipo: 'entrar', caminhos: ['/tmp/a.ofx'], x: 1, y: 2});
+      entregar({tipo: 'soltar', caminhos: ['/tmp/a.ofx', '/tmp/b.csv'], x: 3, y: 4});
+      parar();
+      entregar({tipo: 'sair', x: 0, y: 0});
+      return window.__ouvidos.map((e) => e.tipo + ':' + (e.caminhos || []).join(','));
+    }))");
+  EXPECT_EQ(ouvido["ok"], json::parse(R"(["entrar:/tmp/a.ofx", "soltar:/tmp/a.ofx,/tmp/b.csv"])")) << ouvido.dump();
+  EXPECT_TRUE(aguardar("window.__LUMORA__.ouvir_arquivos(1)")["erro"].is_string());
+}
+
+TEST_F(JanelaReal, FecharDuranteAImportacaoEsperaOSalvamento) {
+  json lista = json::parse(lista_com_uma_assinatura());
+  lista["assinaturas"][0]["chave"] = "NETFLIX";
+  escrever(carteira(), lista.dump());
+  std::string extrato = "data;descricao;valor\n";
+  for (int mes = 1; mes <= 6; ++mes) extrato += "2026-0" + std::to_string(mes) + "-10;NETFLIX.COM;-39,90\n";
+  for (int i = 0; i < 300000; ++i) extrato += "2026-03-" + std::to_string(10 + i % 18) + ";LOJA " + std::to_string(i) + ";-1,10\n";
+  escrever(raiz() / "extrato.csv", extrato);
+  abrir_sessao();
+  const json argumentos = {{"caminhos", {(raiz() / "extrato.csv").string()}}, {"moeda", "BRL"}, {"hoje", "2026-07-01"}};
+  executar("window.__LUMORA__.invocar('importar', " + argumentos.dump() + "); window.__LUMORA__.janela.fechar()");
+  esperar([&] { return !programa_em_execucao(); });
+  // The program ended only after the import had saved what it found.
+  EXPECT_EQ(json::parse(ler(carteira()))["assinaturas"][0]["vista_em"], "2026-06-10");
+}
+
+TEST_F(JanelaReal, IdiomaGuardadoSobreviveAoReinicio) {
+  abrir_sessao();
+  executar("localStorage.setItem('idioma', 'de')");
+  encerrar_sessao();
+  esperar([&] { return janelas_do_programa() == 0; });
+  abrir_sessao();
+  EXPECT_EQ(executar("return localStorage.getItem('idioma')"), "de");
+}
+
+TEST_F(JanelaReal, SegundaPartidaEntregaETermina) {
+  abrir_sessao();
+  executar("window.__LUMORA__.janela.minimizar()");
+  const Execucao segunda = partir({});
+  EXPECT_EQ(segunda.codigo, 0) << segunda.erros;
+  EXPECT_EQ(janelas_do_programa(), 1);
+  EXPECT_EQ(executar("return document.title"), "Lumora Subscriptions");  // the first copy still runs
+}
+
+TEST_F(JanelaReal, SemBarramentoASegundaPartidaEntregaPeloSocket) {
+  ambiente["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + (raiz() / "sem-barramento").string();
+  Processo primeira({LUMORA_PROGRAMA}, ambiente);
+  esperar([&] { return janelas_do_programa() == 1; });
+  const Execucao segunda = partir({});
+  EXPECT_EQ(segunda.codigo, 0) << segunda.erros;
+  EXPECT_EQ(janelas_do_programa(), 1);
+}
+
+TEST_F(JanelaReal, AvisosSemNadaAMostrarTerminaSemJanela) {
+  const Execucao e = partir({"--avisos"});
+  EXPECT_EQ(e.codigo, 0) << e.erros;
+  EXPECT_EQ(janelas_do_programa(), 0);
+  EXPECT_FALSE(std::filesystem::exists(carteira()));
+}
+
+}  // namespace
+}  // namespace lumora::teste
