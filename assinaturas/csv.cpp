@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "assinaturas/busca_ascii.h"
+#include "assinaturas/codificacao.h"
 #include "assinaturas/comerciante.h"
 #include "assinaturas/sistema.h"
 #include "assinaturas/unicode.h"
@@ -52,11 +53,15 @@ bool eh_ascii(std::string_view texto) {
 
 // The lines of a text: split at line feeds, a carriage return before the line feed dropped; nothing
 // follows a final line feed. A text without any line feed but with carriage returns (the old Mac
-// line end, still written by some spreadsheet exports) is split at its carriage returns.
+// line end, still written by some spreadsheet exports) is split at its carriage returns. Lines of
+// windows-1252 bytes are converted as they are read (their line ends are the same bytes): a line
+// is valid until the next one is read.
 class Linhas {
  public:
-  explicit Linhas(std::string_view texto)
-      : texto_(texto), fim_de_linha_(texto.find('\n') == std::string_view::npos ? '\r' : '\n') {}
+  Linhas(std::string_view texto, Codificacao codificacao)
+      : texto_(texto),
+        fim_de_linha_(texto.find('\n') == std::string_view::npos ? '\r' : '\n'),
+        codificacao_(codificacao) {}
 
   bool proxima(std::string_view& linha) {
     if (pos_ >= texto_.size()) return false;
@@ -66,13 +71,19 @@ class Linhas {
     linha = texto_.substr(pos_, fim - pos_);
     if (achado && linha.ends_with('\r')) linha.remove_suffix(1);
     pos_ = fim + 1;
+    if (codificacao_ == Codificacao::windows_1252 && !unicode::tudo_ascii(linha)) {
+      windows_1252(linha, convertida_);
+      linha = convertida_;
+    }
     return true;
   }
 
  private:
   std::string_view texto_;
   char fim_de_linha_;
+  Codificacao codificacao_;
   std::size_t pos_ = 0;
+  std::string convertida_;
 };
 
 // The cells of one line, kept between lines so that splitting a file allocates almost nothing:
@@ -135,10 +146,10 @@ class Celulas {
 
 bool linha_em_branco(std::string_view linha) { return unicode::aparar(linha).empty(); }
 
-std::size_t pontuacao(const std::vector<std::string_view>& amostra, char delimitador) {
+std::size_t pontuacao(const std::vector<std::string>& amostra, char delimitador) {
   Celulas celulas;
   std::vector<std::size_t> linhas_por_quantidade;
-  for (std::string_view linha : amostra) {
+  for (const std::string& linha : amostra) {
     celulas.dividir(linha, delimitador);
     if (celulas.size() < 2) continue;
     if (linhas_por_quantidade.size() <= celulas.size()) linhas_por_quantidade.resize(celulas.size() + 1);
@@ -149,11 +160,11 @@ std::size_t pontuacao(const std::vector<std::string_view>& amostra, char delimit
 
 // The candidate that gives the largest number of lines with one same cell count, among the first
 // lines that are not blank; the earlier candidate on a tie.
-char escolher_delimitador(std::string_view texto) {
-  std::vector<std::string_view> amostra;
-  Linhas linhas(texto);
+char escolher_delimitador(std::string_view texto, Codificacao codificacao) {
+  std::vector<std::string> amostra;
+  Linhas linhas(texto, codificacao);
   for (std::string_view linha; amostra.size() < AMOSTRA_DO_DELIMITADOR && linhas.proxima(linha);)
-    if (!linha_em_branco(linha)) amostra.push_back(linha);
+    if (!linha_em_branco(linha)) amostra.emplace_back(linha);
   char melhor = DELIMITADORES[0];
   std::size_t melhor_pontuacao = 0;
   for (char delimitador : DELIMITADORES) {
@@ -241,8 +252,8 @@ std::optional<Plano> plano_do_cabecalho(const std::vector<std::string>& celulas)
   return plano;
 }
 
-std::optional<Plano> achar_cabecalho(std::string_view texto, char delimitador) {
-  Linhas linhas(texto);
+std::optional<Plano> achar_cabecalho(std::string_view texto, Codificacao codificacao, char delimitador) {
+  Linhas linhas(texto, codificacao);
   Celulas celulas;
   std::string_view linha;
   for (std::size_t indice = 0; indice < LINHAS_DO_CABECALHO && linhas.proxima(linha); ++indice) {
@@ -285,9 +296,9 @@ struct PerfilDaColuna {
 
 // Without a header: the date column, then the amount column, then the column with the most text.
 // Every cell is looked at once.
-std::optional<Plano> inferir_colunas(std::string_view texto, char delimitador) {
+std::optional<Plano> inferir_colunas(std::string_view texto, Codificacao codificacao, char delimitador) {
   std::vector<PerfilDaColuna> perfis;
-  Linhas linhas(texto);
+  Linhas linhas(texto, codificacao);
   Celulas celulas;
   bool alguma = false;
   for (std::string_view linha; linhas.proxima(linha);) {
@@ -340,8 +351,8 @@ class DatasDaCelula {
 };
 
 template <typename Funcao>
-void para_cada_linha_de_dados(std::string_view texto, const Plano& plano, Funcao funcao) {
-  Linhas linhas(texto);
+void para_cada_linha_de_dados(std::string_view texto, Codificacao codificacao, const Plano& plano, Funcao funcao) {
+  Linhas linhas(texto, codificacao);
   std::string_view linha;
   for (std::size_t i = 0; i < plano.primeira_linha && linhas.proxima(linha); ++i) {
   }
@@ -353,12 +364,12 @@ struct OrdemEscolhida {
   uint64_t datas;  // the date cells that read in that order: at most this many entries
 };
 
-OrdemEscolhida ordem_das_datas(std::string_view texto, char delimitador, const Plano& plano) {
+OrdemEscolhida ordem_das_datas(std::string_view texto, Codificacao codificacao, char delimitador, const Plano& plano) {
   std::array<uint64_t, 3> lidas{};
   Celulas celulas;
   DatasDaCelula datas;
   const std::size_t coluna = plano.colunas.data;
-  para_cada_linha_de_dados(texto, plano, [&](std::string_view linha) {
+  para_cada_linha_de_dados(texto, codificacao, plano, [&](std::string_view linha) {
     celulas.dividir(linha, delimitador, coluna + 1);
     std::string_view celula = celulas.ou_vazia(coluna);
     if (celula.empty()) return;
@@ -409,9 +420,9 @@ bool maioria_positiva(const std::vector<Lancamento>& lancamentos) {
   return 10 * positivos > 6 * static_cast<uint64_t>(lancamentos.size());
 }
 
-ResultadoExtrato ler_linhas(std::string_view texto, char delimitador, const Plano& plano) {
+ResultadoExtrato ler_linhas(std::string_view texto, Codificacao codificacao, char delimitador, const Plano& plano) {
   const Colunas& colunas = plano.colunas;
-  const OrdemEscolhida ordem = ordem_das_datas(texto, delimitador, plano);
+  const OrdemEscolhida ordem = ordem_das_datas(texto, codificacao, delimitador, plano);
   Extrato extrato;
   extrato.formato = FormatoExtrato::csv;
   extrato.lancamentos.reserve(ordem.datas);
@@ -424,7 +435,7 @@ ResultadoExtrato ler_linhas(std::string_view texto, char delimitador, const Plan
   const std::size_t usadas = 1 + std::max({colunas.data, colunas.descricao, colunas.valor.value_or(0),
                                            colunas.debito.value_or(0), colunas.credito.value_or(0)});
 
-  para_cada_linha_de_dados(texto, plano, [&](std::string_view linha) {
+  para_cada_linha_de_dados(texto, codificacao, plano, [&](std::string_view linha) {
     celulas.dividir(linha, delimitador, usadas);
     if (!extrato.moeda)
       if (auto celula = celulas.se_houver(coluna_da_moeda)) extrato.moeda = moeda_pelas_marcas(*celula);
@@ -488,12 +499,12 @@ bool data_em_qualquer_ordem(std::string_view texto) {
          interpretar_data(texto, OrdemData::AnoMesDia);
 }
 
-ResultadoExtrato ler_csv(std::string_view texto) {
-  const char delimitador = escolher_delimitador(texto);
-  std::optional<Plano> plano = achar_cabecalho(texto, delimitador);
-  if (!plano) plano = inferir_colunas(texto, delimitador);
+ResultadoExtrato ler_csv(std::string_view texto, Codificacao codificacao) {
+  const char delimitador = escolher_delimitador(texto, codificacao);
+  std::optional<Plano> plano = achar_cabecalho(texto, codificacao, delimitador);
+  if (!plano) plano = inferir_colunas(texto, codificacao, delimitador);
   if (!plano) return std::unexpected(erro_extrato::SemLancamentos{});
-  return ler_linhas(texto, delimitador, *plano);
+  return ler_linhas(texto, codificacao, delimitador, *plano);
 }
 
 }  // namespace assinaturas

@@ -4,6 +4,7 @@
 // from the file itself.
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,7 +21,11 @@ extern const std::array<std::string_view, 16> CABECALHOS_DEBITO;
 extern const std::array<std::string_view, 15> CABECALHOS_CREDITO;
 extern const std::array<std::string_view, 31> CABECALHOS_DESCRICAO;
 
-ResultadoExtrato ler_csv(std::string_view texto);
+// How the text given to ler_csv is written: UTF-8, or windows-1252 bytes converted line by line as
+// they are read.
+enum class Codificacao : uint8_t { utf8, windows_1252 };
+
+ResultadoExtrato ler_csv(std::string_view texto, Codificacao codificacao = Codificacao::utf8);
 
 // The cells of one line: double quotes switch quoting on and off wherever they stand, two in a row
 // inside quotes give one; every cell trimmed of white space. Always at least one cell.

@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "assinaturas/codificacao.h"
 #include "assinaturas/data.h"
 #include "assinaturas/dinheiro.h"
 
@@ -71,9 +72,5 @@ ResultadoExtrato ler_extrato(std::string_view bytes);
 // with ler_extrato. A file over the limit is GrandeDemais; a file that cannot be read, or that is not
 // a regular file (a folder, a FIFO, a device), is Ilegivel with the operating system's text.
 ResultadoExtrato ler_arquivo_extrato(const std::filesystem::path& caminho);
-
-// The text of a file's bytes as UTF-8: UTF-8 with or without a byte-order mark, UTF-16 with a mark,
-// else windows-1252. Never fails; the mark is not part of the text.
-std::string decodificar_texto(std::string_view bytes);
 
 }  // namespace assinaturas
