@@ -1,5 +1,6 @@
 #include "assinaturas/extrato.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -69,17 +70,41 @@ std::optional<ErroExtrato> triagem(std::string_view bytes) {
   return std::nullopt;
 }
 
+constexpr std::size_t BLOCO_DE_TEXTOS = 1 << 20;
+
 }  // namespace
 
-ResultadoExtrato ler_extrato(std::string_view bytes) {
+std::string_view TextosDoExtrato::guardar(std::string_view texto) {
+  if (texto.size() > restante_) {
+    // Not value-initialised: every byte handed out is written first.
+    restante_ = std::max(BLOCO_DE_TEXTOS, texto.size());
+    blocos_.push_back(std::make_unique_for_overwrite<char[]>(restante_));
+    livre_ = blocos_.back().get();
+  }
+  if (!texto.empty()) std::memcpy(livre_, texto.data(), texto.size());
+  const std::string_view guardado(livre_, texto.size());
+  livre_ += texto.size();
+  restante_ -= texto.size();
+  return guardado;
+}
+
+namespace {
+
+// Screens, decodes and reads; a CSV reader tells `lido_ate` how far it is done with the text.
+ResultadoExtrato ler_bytes(std::string_view bytes, const std::function<void(const char*)>& lido_ate) {
   if (auto recusa = triagem(bytes)) return std::unexpected(std::move(*recusa));
   std::string proprio;
   const Decodificacao d = decodificar(bytes, proprio);
-  if (!nomeia_ofx(d)) return ler_csv(d.texto, d.windows_1252 ? Codificacao::windows_1252 : Codificacao::utf8);
+  if (!nomeia_ofx(d))
+    return ler_csv(TextoCsv{d.texto, d.windows_1252 ? Codificacao::windows_1252 : Codificacao::utf8, lido_ate});
   if (!d.windows_1252) return ler_ofx(d.texto);
   windows_1252(d.texto, proprio);
   return ler_ofx(proprio);
 }
+
+}  // namespace
+
+ResultadoExtrato ler_extrato(std::string_view bytes) { return ler_bytes(bytes, {}); }
 
 ResultadoExtrato ler_arquivo_extrato(const std::filesystem::path& caminho) {
   auto conteudo = sistema::abrir_arquivo_limitado(caminho, LIMITE_EXTRATO);
@@ -87,7 +112,8 @@ ResultadoExtrato ler_arquivo_extrato(const std::filesystem::path& caminho) {
     if (conteudo.error().grande_demais) return std::unexpected(erro_extrato::GrandeDemais{});
     return std::unexpected(erro_extrato::Ilegivel{std::move(conteudo.error().texto)});
   }
-  return ler_extrato(conteudo->bytes());
+  // The rows already read need not stay in memory beside the entries made from them.
+  return ler_bytes(conteudo->bytes(), [&](const char* lido_ate) { conteudo->dispensar_ate(lido_ate); });
 }
 
 }  // namespace assinaturas

@@ -216,11 +216,31 @@ TEST(LeituraDoArquivo, ArquivoMapeadoLidoComoOLidoELiberadoAoFim) {
   auto vazio = sistema::abrir_arquivo_limitado(pasta.escrever("vazio.csv", ""), 10);
   ASSERT_TRUE(vazio.has_value());
   EXPECT_EQ(vazio->bytes(), "");
+  // Pages let go of come back from the file when read again.
+  const std::string inteiro(mapeado->bytes());
+  mapeado->dispensar_ate(mapeado->bytes().data() + mapeado->bytes().size());
+  EXPECT_EQ(mapeado->bytes(), inteiro);
   mapeado = std::unexpected(sistema::ErroLeitura{});
   // Nothing holds the file any longer: writing to it does not wait for a lease to be given back.
   ASSERT_TRUE(ler_arquivo_extrato(caminho).has_value());
   std::ofstream(caminho, std::ios::trunc) << "Data;Descricao;Valor\n06/01/2024;SPOTIFY;-19,90\n";
   EXPECT_EQ(ler_arquivo_extrato(caminho)->lancamentos[0].descricao, "SPOTIFY");
+}
+
+TEST(LeituraDoArquivo, ExtratoGrandeLidoDoArquivoComoDaMemoria) {
+  // Large enough for the reader to let the file's pages go behind it several times, in both
+  // encodings, with the bytes each line needs changing from line to line.
+  PastaTemporaria pasta;
+  for (const char* acento : {"\xC3\xA7", "\xE7"}) {
+    std::string texto = "Data;Descri\xC3\xA7\xC3\xA3o;Valor\r\n";
+    for (int i = 0; texto.size() < (12 << 20); ++i)
+      texto += "0" + std::to_string(1 + i % 9) + "/01/2024;LOJA " + std::string(static_cast<std::size_t>(i % 37), 'X') + acento +
+               std::to_string(i) + ";-" + std::to_string(i % 1000) + ",50\r\n";
+    const auto caminho = pasta.escrever(std::string("grande-") + (acento[1] ? "utf8" : "1252") + ".csv", texto);
+    const ResultadoExtrato do_arquivo = ler_arquivo_extrato(caminho);
+    ASSERT_TRUE(do_arquivo.has_value());
+    EXPECT_EQ(do_arquivo, ler_extrato(texto));
+  }
 }
 
 TEST(LeituraDoArquivo, LeExtratoComum) {

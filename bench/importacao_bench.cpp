@@ -75,7 +75,13 @@ struct Arquivos {
     ::waitpid(filho, nullptr, 0);
   }
   void gerar() const {
-    escrever(grande_csv, gerados::extrato(pedido_grande(Formato::csv)));
+    // Windows-1252 takes fewer bytes than the UTF-8 the generator counts: generated larger, then cut
+    // after the last whole line within the limit.
+    gerados::Pedido csv = pedido_grande(Formato::csv);
+    csv.tamanho += csv.tamanho / 20;
+    std::string texto = gerados::extrato(csv);
+    texto.resize(texto.rfind('\n', LIMITE_EXTRATO - 1) + 1);
+    escrever(grande_csv, texto);
     escrever(grande_ofx, gerados::extrato(pedido_grande(Formato::ofx)));
     // A year of monthly account statements: 8 purchases a day among 60 shops.
     for (std::size_t mes = 0; mes < um_ano.size(); ++mes)
