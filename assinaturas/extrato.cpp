@@ -70,7 +70,7 @@ std::optional<ErroExtrato> triagem(std::string_view bytes) {
   return std::nullopt;
 }
 
-constexpr std::size_t BLOCO_DE_TEXTOS = 1 << 20;
+constexpr std::size_t BLOCO_DE_TEXTOS = 4 << 20;
 
 }  // namespace
 
@@ -80,6 +80,7 @@ std::string_view TextosDoExtrato::guardar(std::string_view texto) {
     restante_ = std::max(BLOCO_DE_TEXTOS, texto.size());
     blocos_.push_back(std::make_unique_for_overwrite<char[]>(restante_));
     livre_ = blocos_.back().get();
+    sistema::preferir_paginas_grandes(livre_, restante_);
   }
   if (!texto.empty()) std::memcpy(livre_, texto.data(), texto.size());
   const std::string_view guardado(livre_, texto.size());
