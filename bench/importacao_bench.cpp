@@ -256,14 +256,15 @@ void BM_VerMilNoProcessoNovo(benchmark::State& state) {
 
 }  // namespace
 
-// The memory first, while the parent holds little.
-BENCHMARK_CAPTURE(BM_MemoriaDaImportacaoGrande, csv, Formato::csv)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_MemoriaDaImportacaoGrande, ofx, Formato::ofx)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ImportacaoGrande, csv, Formato::csv)->Unit(benchmark::kMillisecond)->MinTime(3);
-BENCHMARK_CAPTURE(BM_ImportacaoGrande, ofx, Formato::ofx)->Unit(benchmark::kMillisecond)->MinTime(3);
-BENCHMARK(BM_UmAnoDeExtratos)->Unit(benchmark::kMillisecond);
+// The memory first, while the parent holds little: a process started afresh counts the memory its
+// parent held when it started, and so does the child of the in-process memory measure.
 #ifdef LUMORA_COMANDOS
 BENCHMARK_CAPTURE(BM_ProcessoNovo, csv, Formato::csv)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ProcessoNovo, ofx, Formato::ofx)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VerMilNoProcessoNovo)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 #endif
+BENCHMARK_CAPTURE(BM_MemoriaDaImportacaoGrande, csv, Formato::csv)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MemoriaDaImportacaoGrande, ofx, Formato::ofx)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ImportacaoGrande, csv, Formato::csv)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK_CAPTURE(BM_ImportacaoGrande, ofx, Formato::ofx)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_UmAnoDeExtratos)->Unit(benchmark::kMillisecond);
