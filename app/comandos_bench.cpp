@@ -10,6 +10,7 @@
 #include "app/tratar_comando.h"
 #include "assinaturas/arquivo_carteira.h"
 #include "assinaturas/data.h"
+#include "bench/dados_gerados.h"
 
 namespace {
 
@@ -27,23 +28,10 @@ struct Ambiente {
   ~Ambiente() { std::filesystem::remove_all(pasta); }
 };
 
+// A list that uses every field, in the data folder.
 void gravar_lista(std::size_t quantas) {
-  assinaturas::Carteira carteira;
   const auto hoje = *assinaturas::interpretar_data("2024-03-05", assinaturas::OrdemData::AnoMesDia);
-  for (std::size_t i = 0; i < quantas; ++i) {
-    assinaturas::Assinatura a;
-    a.id = i + 1;
-    a.nome = "Assinatura " + std::to_string(i);
-    a.servico = i % 3 == 0 ? std::optional<std::string>("netflix") : std::nullopt;
-    a.categoria = static_cast<assinaturas::Categoria>(i % 17);
-    a.valor = 990 + static_cast<int64_t>(i) * 7;
-    a.moeda = i % 5 == 0 ? "USD" : "BRL";
-    a.periodo = static_cast<assinaturas::Periodo>(i % 6);
-    a.proxima = hoje - 400 + static_cast<int32_t>(i % 90);
-    carteira.assinaturas.push_back(std::move(a));
-  }
-  carteira.proximo_id = quantas;
-  (void)assinaturas::gravar(carteira, assinaturas::pasta_de_dados());
+  (void)assinaturas::gravar(lumora::gerados::lista_variada(quantas, hoje), assinaturas::pasta_de_dados());
 }
 
 void chamar(Compartilhado& compartilhado, const char* comando, std::string_view argumentos, benchmark::State& state) {
@@ -67,7 +55,7 @@ void BM_ver(benchmark::State& state) {
   Programa programa(static_cast<std::size_t>(state.range(0)));
   for (auto _ : state) chamar(programa.compartilhado, "ver", R"({"hoje":"2024-03-05"})", state);
 }
-BENCHMARK(BM_ver)->Arg(20)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ver)->Arg(20)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 void BM_salvar(benchmark::State& state) {
   Programa programa(static_cast<std::size_t>(state.range(0)));
@@ -77,6 +65,6 @@ void BM_salvar(benchmark::State& state) {
            R"("periodo":"mensal","proxima":"2024-03-10","situacao":{"tipo":"ativa"}},"hoje":"2024-03-05"})",
            state);
 }
-BENCHMARK(BM_salvar)->Arg(20)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_salvar)->Arg(20)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "assinaturas/busca_ascii.h"
+#include "assinaturas/codificacao.h"
 #include "assinaturas/comerciante.h"
 #include "assinaturas/sistema.h"
 #include "assinaturas/unicode.h"
@@ -52,11 +53,18 @@ bool eh_ascii(std::string_view texto) {
 
 // The lines of a text: split at line feeds, a carriage return before the line feed dropped; nothing
 // follows a final line feed. A text without any line feed but with carriage returns (the old Mac
-// line end, still written by some spreadsheet exports) is split at its carriage returns.
+// line end, still written by some spreadsheet exports) is split at its carriage returns. Lines of
+// windows-1252 bytes are converted as they are read (their line ends are the same bytes): a line
+// is valid until the next one is read.
 class Linhas {
  public:
-  explicit Linhas(std::string_view texto)
-      : texto_(texto), fim_de_linha_(texto.find('\n') == std::string_view::npos ? '\r' : '\n') {}
+  explicit Linhas(const TextoCsv& fonte)
+      : texto_(fonte.texto),
+        fim_de_linha_(texto_.find('\n') == std::string_view::npos ? '\r' : '\n'),
+        codificacao_(fonte.codificacao) {}
+
+  // Where the next line starts.
+  const char* posicao() const { return texto_.data() + std::min(pos_, texto_.size()); }
 
   bool proxima(std::string_view& linha) {
     if (pos_ >= texto_.size()) return false;
@@ -66,13 +74,19 @@ class Linhas {
     linha = texto_.substr(pos_, fim - pos_);
     if (achado && linha.ends_with('\r')) linha.remove_suffix(1);
     pos_ = fim + 1;
+    if (codificacao_ == Codificacao::windows_1252 && !unicode::tudo_ascii(linha)) {
+      windows_1252(linha, convertida_);
+      linha = convertida_;
+    }
     return true;
   }
 
  private:
   std::string_view texto_;
   char fim_de_linha_;
+  Codificacao codificacao_;
   std::size_t pos_ = 0;
+  std::string convertida_;
 };
 
 // The cells of one line, kept between lines so that splitting a file allocates almost nothing:
@@ -135,10 +149,10 @@ class Celulas {
 
 bool linha_em_branco(std::string_view linha) { return unicode::aparar(linha).empty(); }
 
-std::size_t pontuacao(const std::vector<std::string_view>& amostra, char delimitador) {
+std::size_t pontuacao(const std::vector<std::string>& amostra, char delimitador) {
   Celulas celulas;
   std::vector<std::size_t> linhas_por_quantidade;
-  for (std::string_view linha : amostra) {
+  for (const std::string& linha : amostra) {
     celulas.dividir(linha, delimitador);
     if (celulas.size() < 2) continue;
     if (linhas_por_quantidade.size() <= celulas.size()) linhas_por_quantidade.resize(celulas.size() + 1);
@@ -149,11 +163,11 @@ std::size_t pontuacao(const std::vector<std::string_view>& amostra, char delimit
 
 // The candidate that gives the largest number of lines with one same cell count, among the first
 // lines that are not blank; the earlier candidate on a tie.
-char escolher_delimitador(std::string_view texto) {
-  std::vector<std::string_view> amostra;
-  Linhas linhas(texto);
+char escolher_delimitador(const TextoCsv& fonte) {
+  std::vector<std::string> amostra;
+  Linhas linhas(fonte);
   for (std::string_view linha; amostra.size() < AMOSTRA_DO_DELIMITADOR && linhas.proxima(linha);)
-    if (!linha_em_branco(linha)) amostra.push_back(linha);
+    if (!linha_em_branco(linha)) amostra.emplace_back(linha);
   char melhor = DELIMITADORES[0];
   std::size_t melhor_pontuacao = 0;
   for (char delimitador : DELIMITADORES) {
@@ -241,8 +255,8 @@ std::optional<Plano> plano_do_cabecalho(const std::vector<std::string>& celulas)
   return plano;
 }
 
-std::optional<Plano> achar_cabecalho(std::string_view texto, char delimitador) {
-  Linhas linhas(texto);
+std::optional<Plano> achar_cabecalho(const TextoCsv& fonte, char delimitador) {
+  Linhas linhas(fonte);
   Celulas celulas;
   std::string_view linha;
   for (std::size_t indice = 0; indice < LINHAS_DO_CABECALHO && linhas.proxima(linha); ++indice) {
@@ -285,9 +299,9 @@ struct PerfilDaColuna {
 
 // Without a header: the date column, then the amount column, then the column with the most text.
 // Every cell is looked at once.
-std::optional<Plano> inferir_colunas(std::string_view texto, char delimitador) {
+std::optional<Plano> inferir_colunas(const TextoCsv& fonte, char delimitador) {
   std::vector<PerfilDaColuna> perfis;
-  Linhas linhas(texto);
+  Linhas linhas(fonte);
   Celulas celulas;
   bool alguma = false;
   for (std::string_view linha; linhas.proxima(linha);) {
@@ -339,13 +353,23 @@ class DatasDaCelula {
   bool visto_ = false;
 };
 
+// The last pass tells the text's owner, every few megabytes, how far the text is read for good.
+enum class Passagem { outra, ultima };
+constexpr std::size_t AVISO_DE_LEITURA = 4 << 20;
+
 template <typename Funcao>
-void para_cada_linha_de_dados(std::string_view texto, const Plano& plano, Funcao funcao) {
-  Linhas linhas(texto);
+void para_cada_linha_de_dados(const TextoCsv& fonte, const Plano& plano, Passagem passagem, Funcao funcao) {
+  Linhas linhas(fonte);
   std::string_view linha;
   for (std::size_t i = 0; i < plano.primeira_linha && linhas.proxima(linha); ++i) {
   }
-  while (linhas.proxima(linha)) funcao(linha);
+  const bool avisar = passagem == Passagem::ultima && fonte.lido_ate;
+  const char* avisado = linhas.posicao();
+  while (linhas.proxima(linha)) {
+    funcao(linha);
+    if (avisar && static_cast<std::size_t>(linhas.posicao() - avisado) >= AVISO_DE_LEITURA)
+      fonte.lido_ate(avisado = linhas.posicao());
+  }
 }
 
 struct OrdemEscolhida {
@@ -353,12 +377,12 @@ struct OrdemEscolhida {
   uint64_t datas;  // the date cells that read in that order: at most this many entries
 };
 
-OrdemEscolhida ordem_das_datas(std::string_view texto, char delimitador, const Plano& plano) {
+OrdemEscolhida ordem_das_datas(const TextoCsv& fonte, char delimitador, const Plano& plano) {
   std::array<uint64_t, 3> lidas{};
   Celulas celulas;
   DatasDaCelula datas;
   const std::size_t coluna = plano.colunas.data;
-  para_cada_linha_de_dados(texto, plano, [&](std::string_view linha) {
+  para_cada_linha_de_dados(fonte, plano, Passagem::outra, [&](std::string_view linha) {
     celulas.dividir(linha, delimitador, coluna + 1);
     std::string_view celula = celulas.ou_vazia(coluna);
     if (celula.empty()) return;
@@ -409,9 +433,9 @@ bool maioria_positiva(const std::vector<Lancamento>& lancamentos) {
   return 10 * positivos > 6 * static_cast<uint64_t>(lancamentos.size());
 }
 
-ResultadoExtrato ler_linhas(std::string_view texto, char delimitador, const Plano& plano) {
+ResultadoExtrato ler_linhas(const TextoCsv& fonte, char delimitador, const Plano& plano) {
   const Colunas& colunas = plano.colunas;
-  const OrdemEscolhida ordem = ordem_das_datas(texto, delimitador, plano);
+  const OrdemEscolhida ordem = ordem_das_datas(fonte, delimitador, plano);
   Extrato extrato;
   extrato.formato = FormatoExtrato::csv;
   extrato.lancamentos.reserve(ordem.datas);
@@ -424,7 +448,7 @@ ResultadoExtrato ler_linhas(std::string_view texto, char delimitador, const Plan
   const std::size_t usadas = 1 + std::max({colunas.data, colunas.descricao, colunas.valor.value_or(0),
                                            colunas.debito.value_or(0), colunas.credito.value_or(0)});
 
-  para_cada_linha_de_dados(texto, plano, [&](std::string_view linha) {
+  para_cada_linha_de_dados(fonte, plano, Passagem::ultima, [&](std::string_view linha) {
     celulas.dividir(linha, delimitador, usadas);
     if (!extrato.moeda)
       if (auto celula = celulas.se_houver(coluna_da_moeda)) extrato.moeda = moeda_pelas_marcas(*celula);
@@ -433,7 +457,7 @@ ResultadoExtrato ler_linhas(std::string_view texto, char delimitador, const Plan
     std::string_view descricao = celulas.ou_vazia(colunas.descricao);
     std::optional<Centavos> valor = valor_da_linha(celulas, colunas);
     if (data && !descricao.empty() && valor)
-      extrato.lancamentos.push_back(Lancamento{std::string(descricao), *valor, *data});
+      extrato.lancamentos.push_back(Lancamento{extrato.textos->guardar(descricao), *valor, *data});
     else if (data || valor)
       ++extrato.ignoradas;
   });
@@ -488,12 +512,14 @@ bool data_em_qualquer_ordem(std::string_view texto) {
          interpretar_data(texto, OrdemData::AnoMesDia);
 }
 
-ResultadoExtrato ler_csv(std::string_view texto) {
-  const char delimitador = escolher_delimitador(texto);
-  std::optional<Plano> plano = achar_cabecalho(texto, delimitador);
-  if (!plano) plano = inferir_colunas(texto, delimitador);
+ResultadoExtrato ler_csv(std::string_view texto, Codificacao codificacao) { return ler_csv(TextoCsv{texto, codificacao, {}}); }
+
+ResultadoExtrato ler_csv(const TextoCsv& fonte) {
+  const char delimitador = escolher_delimitador(fonte);
+  std::optional<Plano> plano = achar_cabecalho(fonte, delimitador);
+  if (!plano) plano = inferir_colunas(fonte, delimitador);
   if (!plano) return std::unexpected(erro_extrato::SemLancamentos{});
-  return ler_linhas(texto, delimitador, *plano);
+  return ler_linhas(fonte, delimitador, *plano);
 }
 
 }  // namespace assinaturas

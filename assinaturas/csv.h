@@ -4,6 +4,8 @@
 // from the file itself.
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,7 +22,20 @@ extern const std::array<std::string_view, 16> CABECALHOS_DEBITO;
 extern const std::array<std::string_view, 15> CABECALHOS_CREDITO;
 extern const std::array<std::string_view, 31> CABECALHOS_DESCRICAO;
 
-ResultadoExtrato ler_csv(std::string_view texto);
+// How the text given to ler_csv is written: UTF-8, or windows-1252 bytes converted line by line as
+// they are read.
+enum class Codificacao : uint8_t { utf8, windows_1252 };
+
+ResultadoExtrato ler_csv(std::string_view texto, Codificacao codificacao = Codificacao::utf8);
+
+// What ler_csv reads, with whom to tell, now and then during its last pass over the rows, where the
+// part of the text it is done with ends (the owner of a mapped file can let go of that part).
+struct TextoCsv {
+  std::string_view texto;
+  Codificacao codificacao = Codificacao::utf8;
+  std::function<void(const char* lido_ate)> lido_ate;
+};
+ResultadoExtrato ler_csv(const TextoCsv& fonte);
 
 // The cells of one line: double quotes switch quoting on and off wherever they stand, two in a row
 // inside quotes give one; every cell trimmed of white space. Always at least one cell.

@@ -116,7 +116,7 @@ TEST(Csv, EscolhaDoDelimitador) {
   for (const Caso& c : casos) {
     Extrato e = ler(c.texto);
     std::vector<std::string> descricoes;
-    for (const Lancamento& l : e.lancamentos) descricoes.push_back(l.descricao);
+    for (const Lancamento& l : e.lancamentos) descricoes.emplace_back(l.descricao);
     EXPECT_EQ(descricoes, c.descricoes) << c.texto;
   }
 }
@@ -296,7 +296,7 @@ ResultadoExtrato ler_sem_cabecalho_literal(std::string_view texto) {
     const std::optional<Data> dia = *data < l.size() ? interpretar_data(l[*data], ordem) : std::nullopt;
     const std::optional<Centavos> quantia = *valor < l.size() ? interpretar_valor(l[*valor]) : std::nullopt;
     const std::string texto_da_linha = celula(l, *descricao);
-    if (dia && quantia && !texto_da_linha.empty()) e.lancamentos.push_back({texto_da_linha, *quantia, *dia});
+    if (dia && quantia && !texto_da_linha.empty()) e.lancamentos.push_back({e.textos->guardar(texto_da_linha), *quantia, *dia});
     else if (dia || quantia) ++e.ignoradas;
   }
   if (e.lancamentos.empty()) return sem;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <ranges>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -161,6 +162,8 @@ Descricoes descricoes_dos_debitos(const std::vector<Lancamento>& lancamentos) {
   const std::vector<bool> repetida = repetidas(lancamentos, descricao_sem_caixa);
 
   d.usadas.assign(d.distintas.size(), false);
+  d.linhas.reserve(static_cast<std::size_t>(std::ranges::count_if(
+      std::views::iota(std::size_t{0}, lancamentos.size()), [&](std::size_t i) { return numero[i] != NENHUMA && !repetida[i]; })));
   for (uint32_t i = 0; i < lancamentos.size(); ++i) {
     if (numero[i] == NENHUMA || repetida[i]) continue;
     d.usadas[numero[i]] = true;

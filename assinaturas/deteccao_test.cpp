@@ -11,6 +11,7 @@
 #include "assinaturas/idioma.h"
 #include "assinaturas/series.h"
 #include "assinaturas/servicos.h"
+#include "assinaturas/teste_extrato.h"
 #include "assinaturas/unicode.h"
 
 using namespace assinaturas;
@@ -20,10 +21,10 @@ namespace {
 Data dia(int32_t ano, uint32_t mes, uint32_t d) { return *data_de_ano_mes_dia(ano, mes, d); }
 
 // The same line charged on the given days of 2024 (month, day).
-std::vector<Lancamento> todo_mes(std::string descricao, Centavos valor,
+std::vector<Lancamento> todo_mes(std::string_view descricao, Centavos valor,
                                  std::initializer_list<std::pair<uint32_t, uint32_t>> meses_e_dias) {
   std::vector<Lancamento> l;
-  for (auto [mes, d] : meses_e_dias) l.push_back({descricao, -valor, dia(2024, mes, d)});
+  for (auto [mes, d] : meses_e_dias) l.push_back({texto_de_teste(descricao), -valor, dia(2024, mes, d)});
   return l;
 }
 
@@ -153,7 +154,7 @@ TEST_F(DeteccaoTest, GrupoParceladoPrecisaDeOitentaPorCentoEmOrdem) {
   for (const Caso& c : casos) {
     std::vector<Lancamento> l;
     for (uint32_t i = 0; i < c.finais.size(); ++i)
-      l.push_back({"CURSO INGLES " + c.finais[i], -30000, dia(2024, i + 1, 15)});
+      l.push_back({texto_de_teste("CURSO INGLES " + c.finais[i]), -30000, dia(2024, i + 1, 15)});
     const auto d = detectar(l, "BRL");
     EXPECT_EQ(d.parcelados.size(), c.parcelado ? 1u : 0u) << c.finais[1] << c.finais[2];
     EXPECT_EQ(d.encontradas.size(), c.parcelado ? 0u : 1u) << c.finais[1] << c.finais[2];
@@ -303,7 +304,7 @@ TEST_F(DeteccaoTest, ExtratoGrandeDaOMesmoResultado) {
     std::string nome = "LOJA ";
     for (uint32_t n = i; n > 0 || nome.size() == 5; n /= 7) nome += "JKQVWYZ"[n % 7];
     grande.insert(grande.begin() + i % (grande.size() + 1),
-                  Lancamento{nome + "X", -(1000 + static_cast<Centavos>(i % 5000)), dia(2024, 1 + i % 4, 1 + i % 28)});
+                  Lancamento{texto_de_teste(nome + "X"), -(1000 + static_cast<Centavos>(i % 5000)), dia(2024, 1 + i % 4, 1 + i % 28)});
   }
   const auto pequeno = detectar(assinaturas, "BRL");
   const auto d = detectar(grande, "BRL");
@@ -453,7 +454,7 @@ TEST_F(DeteccaoTest, IgualAoAlgoritmoLiteralEmEntradasGeradas) {
         if (mudanca == 0) valor = valores[sorteio(valores.size())];
         if (mudanca == 1) valor += 50;
         const Centavos sinal = sorteio(20) == 0 ? 1 : -1;  // now and then a credit
-        linhas.push_back({descricao, sinal * valor, dia});
+        linhas.push_back({texto_de_teste(descricao), sinal * valor, dia});
         if (sorteio(8) == 0) linhas.push_back(linhas.back());  // exported twice
         dia += passos[sorteio(passos.size())];
       }

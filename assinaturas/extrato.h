@@ -5,22 +5,39 @@
 #include <cstdint>
 #include <expected>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
+#include "assinaturas/codificacao.h"
 #include "assinaturas/data.h"
 #include "assinaturas/dinheiro.h"
 
 namespace assinaturas {
 
+// An entry of a statement. Its description is a view: of the statement's TextosDoExtrato when it
+// was read from a file, of whatever text its maker keeps alive otherwise.
 struct Lancamento {
-  std::string descricao;
+  std::string_view descricao;
   Centavos valor = 0;
   Data data = 0;
   bool operator==(const Lancamento&) const = default;
+};
+
+// The descriptions of one statement's entries, copied one after the other into large blocks that
+// never move or grow, so that a statement of hundreds of thousands of entries makes a few dozen
+// allocations instead of one per entry.
+class TextosDoExtrato {
+ public:
+  std::string_view guardar(std::string_view texto);
+
+ private:
+  std::vector<std::unique_ptr<char[]>> blocos_;
+  char* livre_ = nullptr;
+  std::size_t restante_ = 0;
 };
 
 enum class FormatoExtrato : uint8_t { ofx, csv };
@@ -31,7 +48,12 @@ struct Extrato {
   uint64_t ignoradas = 0;
   FormatoExtrato formato = FormatoExtrato::ofx;
   bool cartao = false;
-  bool operator==(const Extrato&) const = default;
+  // What the descriptions view; shared by the copies of the statement.
+  std::shared_ptr<TextosDoExtrato> textos = std::make_shared<TextosDoExtrato>();
+  bool operator==(const Extrato& o) const {
+    return lancamentos == o.lancamentos && moeda == o.moeda && ignoradas == o.ignoradas && formato == o.formato &&
+           cartao == o.cartao;
+  }
 };
 
 namespace erro_extrato {
@@ -71,9 +93,5 @@ ResultadoExtrato ler_extrato(std::string_view bytes);
 // with ler_extrato. A file over the limit is GrandeDemais; a file that cannot be read, or that is not
 // a regular file (a folder, a FIFO, a device), is Ilegivel with the operating system's text.
 ResultadoExtrato ler_arquivo_extrato(const std::filesystem::path& caminho);
-
-// The text of a file's bytes as UTF-8: UTF-8 with or without a byte-order mark, UTF-16 with a mark,
-// else windows-1252. Never fails; the mark is not part of the text.
-std::string decodificar_texto(std::string_view bytes);
 
 }  // namespace assinaturas

@@ -127,6 +127,29 @@ TEST(Triagem, Windows1252LidoComoSeuGemeoUtf8) {
   EXPECT_EQ(a->lancamentos[0].descricao, "Pão de Açúcar");
 }
 
+TEST(Triagem, Windows1252ConvertidoLinhaALinhaComoNoTextoInteiro) {
+  // The CSV reader converts windows-1252 a line at a time; it must read exactly what it reads from
+  // the whole file converted first. The pieces hold the code page's blank (0xA0) around cells and
+  // numbers, the euro sign in amounts, accented headers, quotes and both kinds of line end.
+  std::mt19937 gerador(7);
+  const std::string cabecalhos[] = {"Data;Hist\xF3rico;Valor\n", "Data;Descri\xE7\xE3o;D\xE9" "bito;Cr\xE9" "dito\r\n",
+                                    "\xA0Data\xA0,Libell\xE9,Montant \x80\n", ""};
+  const std::string celulas[] = {"05/01/2024", "\xA0" "06/01/2024\xA0", "-12,50", "\x80 -3,00", "1\xA0" "234,56",
+                                 "P\xE3o de A\xE7\xFA" "car", "\"Caf\xE9; com\"\"aspas\"\"\"", "NETFLIX\x85",
+                                 "\x81\x8D\x8F\x90\x9D", "", "R$ 9,90"};
+  for (int rodada = 0; rodada < 2000; ++rodada) {
+    std::string bytes = cabecalhos[gerador() % std::size(cabecalhos)];
+    const char delimitador = gerador() % 3 == 0 ? ',' : ';';
+    const char* fim = gerador() % 4 == 0 ? "\r" : "\r\n";
+    for (int linha = 0, linhas = static_cast<int>(gerador() % 8); linha < linhas; ++linha) {
+      for (int c = 0; c < 3; ++c) bytes += (c ? std::string(1, delimitador) : "") + celulas[gerador() % std::size(celulas)];
+      bytes += fim;
+    }
+    if (bytes.empty() || unicode::utf8_valido(bytes)) continue;
+    EXPECT_EQ(ler_extrato(bytes), ler_extrato(decodificar_texto(bytes))) << bytes;
+  }
+}
+
 TEST(Triagem, EscolhaDoLeitor) {
   const std::string csv = "Data;Descricao;Valor\n05/01/2024;NETFLIX;-39,90\n";
   auto lido = ler_extrato(csv);
@@ -181,6 +204,43 @@ TEST(LeituraDoArquivo, RecusaOQueNaoEhArquivoComum) {
   };
   for (const auto& [caminho, texto] : casos)
     EXPECT_EQ(erro_de(ler_arquivo_extrato(caminho)), ErroExtrato{erro_extrato::Ilegivel{texto}}) << caminho;
+}
+
+TEST(LeituraDoArquivo, ArquivoMapeadoLidoComoOLidoELiberadoAoFim) {
+  PastaTemporaria pasta;
+  const auto caminho = pasta.escrever("a.csv", "Data;Descricao;Valor\n05/01/2024;NETFLIX;-39,90\n");
+  auto mapeado = sistema::abrir_arquivo_limitado(caminho, 1 << 20);
+  ASSERT_TRUE(mapeado.has_value());
+  EXPECT_EQ(mapeado->bytes(), *sistema::ler_arquivo_limitado(caminho, 1 << 20));
+  EXPECT_TRUE(sistema::abrir_arquivo_limitado(caminho, 10).error().grande_demais);
+  auto vazio = sistema::abrir_arquivo_limitado(pasta.escrever("vazio.csv", ""), 10);
+  ASSERT_TRUE(vazio.has_value());
+  EXPECT_EQ(vazio->bytes(), "");
+  // Pages let go of come back from the file when read again.
+  const std::string inteiro(mapeado->bytes());
+  mapeado->dispensar_ate(mapeado->bytes().data() + mapeado->bytes().size());
+  EXPECT_EQ(mapeado->bytes(), inteiro);
+  mapeado = std::unexpected(sistema::ErroLeitura{});
+  // Nothing holds the file any longer: writing to it does not wait for a lease to be given back.
+  ASSERT_TRUE(ler_arquivo_extrato(caminho).has_value());
+  std::ofstream(caminho, std::ios::trunc) << "Data;Descricao;Valor\n06/01/2024;SPOTIFY;-19,90\n";
+  EXPECT_EQ(ler_arquivo_extrato(caminho)->lancamentos[0].descricao, "SPOTIFY");
+}
+
+TEST(LeituraDoArquivo, ExtratoGrandeLidoDoArquivoComoDaMemoria) {
+  // Large enough for the reader to let the file's pages go behind it several times, in both
+  // encodings, with the bytes each line needs changing from line to line.
+  PastaTemporaria pasta;
+  for (const char* acento : {"\xC3\xA7", "\xE7"}) {
+    std::string texto = "Data;Descri\xC3\xA7\xC3\xA3o;Valor\r\n";
+    for (int i = 0; texto.size() < (12 << 20); ++i)
+      texto += "0" + std::to_string(1 + i % 9) + "/01/2024;LOJA " + std::string(static_cast<std::size_t>(i % 37), 'X') + acento +
+               std::to_string(i) + ";-" + std::to_string(i % 1000) + ",50\r\n";
+    const auto caminho = pasta.escrever(std::string("grande-") + (acento[1] ? "utf8" : "1252") + ".csv", texto);
+    const ResultadoExtrato do_arquivo = ler_arquivo_extrato(caminho);
+    ASSERT_TRUE(do_arquivo.has_value());
+    EXPECT_EQ(do_arquivo, ler_extrato(texto));
+  }
 }
 
 TEST(LeituraDoArquivo, LeExtratoComum) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <new>
 #include <unordered_map>
 #include <unordered_set>
@@ -26,6 +27,12 @@ namespace {
 
 using nlohmann::ordered_json;
 using PorMoeda = std::map<std::string, std::vector<Lancamento>>;
+
+// The entries of every statement read, by currency, and the texts their descriptions view.
+struct Lidos {
+  PorMoeda por_moeda;
+  std::vector<std::shared_ptr<TextosDoExtrato>> textos;
+};
 
 std::string moeda_padrao(std::string_view moeda) {
   if (moeda.size() == 3) return unicode::maiusculas(moeda);
@@ -64,8 +71,8 @@ void agrupar(PorMoeda& por_moeda, const std::string& moeda, std::vector<Lancamen
                  std::make_move_iterator(lancamentos.end()));
 }
 
-// Reads one path: its report, and its entries moved into the map.
-ArquivoLido ler_caminho(const std::string& caminho, const std::string& padrao, PorMoeda& por_moeda) {
+// Reads one path: its report, and its entries moved into `lidos`.
+ArquivoLido ler_caminho(const std::string& caminho, const std::string& padrao, Lidos& lidos) {
   ArquivoLido relatorio;
   relatorio.caminho = caminho;
   relatorio.moeda = padrao;
@@ -87,7 +94,8 @@ ArquivoLido ler_caminho(const std::string& caminho, const std::string& padrao, P
   relatorio.cartao = extrato.cartao;
   relatorio.ignoradas = extrato.ignoradas;
   if (extrato.moeda && extrato.moeda->size() == 3) relatorio.moeda = *extrato.moeda;
-  agrupar(por_moeda, relatorio.moeda, std::move(extrato.lancamentos));
+  lidos.textos.push_back(std::move(extrato.textos));
+  agrupar(lidos.por_moeda, relatorio.moeda, std::move(extrato.lancamentos));
   return relatorio;
 }
 
@@ -185,12 +193,11 @@ std::expected<ResultadoImportacao, ErroComando> importar_extratos(Estado& estado
   const std::string padrao = moeda_padrao(moeda);
 
   ResultadoImportacao resultado;
-  PorMoeda por_moeda;
+  Lidos lidos;
   resultado.arquivos.reserve(caminhos.size());
-  for (const std::string& caminho : caminhos)
-    resultado.arquivos.push_back(ler_caminho(caminho, padrao, por_moeda));
+  for (const std::string& caminho : caminhos) resultado.arquivos.push_back(ler_caminho(caminho, padrao, lidos));
 
-  Deteccao deteccao = analisar(std::move(por_moeda));
+  Deteccao deteccao = analisar(std::move(lidos.por_moeda));
   Carteira carteira = carregar(pasta_de_dados());
   Conciliacao conciliacao = conciliar_encontradas(carteira, deteccao.encontradas, dia);
   avancar_proximas(carteira.assinaturas, dia);

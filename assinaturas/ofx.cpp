@@ -67,6 +67,9 @@ struct TagsDoTexto {
 
 TagsDoTexto percorrer_tags(std::string_view texto) {
   TagsDoTexto tags;
+  // Sized once, for the most the text can hold (a kept tag takes at least six bytes): the list
+  // never moves, and the room it does not use is never touched, so it costs no memory.
+  tags.ocorrencias.reserve(texto.size() / 6 + 1);
   for (std::size_t menor = proximo_de(texto, 0, std::array{'<'}); menor < texto.size();
        menor = proximo_de(texto, menor + 1, std::array{'<'})) {
     switch (const Tag tag = tag_em(texto, menor)) {
@@ -130,7 +133,7 @@ std::string_view sem_referencias(ValorCru cru, std::string& buffer) {
 
 // Buffers kept from one block to the next, so that reading a block allocates only its description.
 struct Rascunho {
-  std::string referencias, nome, memo, maiusculo_a, maiusculo_b;
+  std::string referencias, nome, memo, maiusculo_a, maiusculo_b, junto;
 };
 
 // Whether `agulha` occurs in `palheiro` once both are upper-cased.
@@ -140,22 +143,22 @@ bool contem_em_maiusculas(std::string_view palheiro, std::string_view agulha, Ra
   return contem(r.maiusculo_a, r.maiusculo_b);
 }
 
-std::string descricao_do_bloco(std::string_view nome, std::string_view memo, Rascunho& r) {
-  if (nome.empty()) return std::string(memo);
-  if (memo.empty()) return std::string(nome);
-  if (memo.size() > nome.size() && contem_em_maiusculas(memo, nome, r)) return std::string(memo);
-  if (contem_em_maiusculas(nome, memo, r)) return std::string(nome);
-  std::string junto;
-  junto.reserve(nome.size() + 1 + memo.size());
-  junto.append(nome).append(" ").append(memo);
-  return junto;
+// A view of the name, of the memo, or of both joined in r.junto.
+std::string_view descricao_do_bloco(std::string_view nome, std::string_view memo, Rascunho& r) {
+  if (nome.empty()) return memo;
+  if (memo.empty()) return nome;
+  if (memo.size() > nome.size() && contem_em_maiusculas(memo, nome, r)) return memo;
+  if (contem_em_maiusculas(nome, memo, r)) return nome;
+  r.junto.assign(nome).append(" ").append(memo);
+  return r.junto;
 }
 
 // Where, in the block, each field's first value starts (NENHUM when the tag is absent).
 using CamposDoBloco = std::array<std::size_t, CAMPOS>;
 
 // One transaction block: an entry, or nothing when its day, amount or description is missing.
-std::optional<Lancamento> ler_bloco(std::string_view bloco, const CamposDoBloco& campos, Rascunho& r) {
+std::optional<Lancamento> ler_bloco(std::string_view bloco, const CamposDoBloco& campos, Rascunho& r,
+                                    TextosDoExtrato& textos) {
   auto campo = [&](Tag tag) { return valor_cru(bloco, campos[static_cast<std::size_t>(tag)]); };
 
   // A DTPOSTED with a value decides alone, even when that value is not a day.
@@ -169,10 +172,10 @@ std::optional<Lancamento> ler_bloco(std::string_view bloco, const CamposDoBloco&
       quantia.texto.empty() ? std::nullopt : interpretar_valor(sem_referencias(quantia, r.referencias));
   if (!valor) return std::nullopt;
 
-  std::string descricao =
+  const std::string_view descricao =
       descricao_do_bloco(sem_referencias(campo(Tag::name), r.nome), sem_referencias(campo(Tag::memo), r.memo), r);
   if (descricao.empty()) return std::nullopt;
-  return Lancamento{std::move(descricao), *valor, *data};
+  return Lancamento{textos.guardar(descricao), *valor, *data};
 }
 
 // Reads the transaction blocks in order. A block starts after "<STMTTRN>" and ends at the next
@@ -250,7 +253,7 @@ ResultadoExtrato ler_ofx(std::string_view texto) {
   CamposDoBloco campos;
   Rascunho rascunho;
   while (blocos.proximo(bloco, campos)) {
-    if (auto lancamento = ler_bloco(bloco, campos, rascunho)) extrato.lancamentos.push_back(std::move(*lancamento));
+    if (auto lancamento = ler_bloco(bloco, campos, rascunho, *extrato.textos)) extrato.lancamentos.push_back(*lancamento);
     else ++extrato.ignoradas;
   }
   if (extrato.lancamentos.empty()) return std::unexpected(erro_extrato::SemLancamentos{});

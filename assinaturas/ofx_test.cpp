@@ -171,7 +171,7 @@ ResultadoExtrato ler_ofx_literal(std::string_view texto) {
     auto valor = quantia ? interpretar_valor(*quantia) : std::nullopt;
     std::string nome = valor_da_tag_ofx(b, "NAME").value_or(""), memo = valor_da_tag_ofx(b, "MEMO").value_or("");
     std::string d = nome.empty() ? memo : memo.empty() ? nome : nome + " " + memo;  // ASCII-distinct names
-    if (data && valor && !d.empty()) e.lancamentos.push_back({d, *valor, *data});
+    if (data && valor && !d.empty()) e.lancamentos.push_back({e.textos->guardar(d), *valor, *data});
     else ++e.ignoradas;
     pos = fim;
   }

@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
+#include <utility>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
@@ -33,12 +35,15 @@ std::expected<void, std::string> falha_do_sistema(int codigo) {
 class Descritor {
  public:
   explicit Descritor(int fd) : fd_(fd) {}
+  Descritor(Descritor&& outro) noexcept : fd_(std::exchange(outro.fd_, -1)) {}
   Descritor(const Descritor&) = delete;
   Descritor& operator=(const Descritor&) = delete;
   ~Descritor() {
     if (fd_ >= 0) ::close(fd_);
   }
   int fd() const { return fd_; }
+  // Hands the descriptor over, to be closed by its new holder.
+  int soltar() { return std::exchange(fd_, -1); }
   // Closes now and reports the result, which matters for written files.
   int fechar() {
     int r = ::close(fd_);
@@ -105,27 +110,35 @@ void preferir_paginas_grandes(void* inicio, std::size_t tamanho) {
   if (ate > de) ::madvise(reinterpret_cast<void*>(de), ate - de, MADV_HUGEPAGE);
 }
 
-std::expected<std::string, ErroLeitura> ler_arquivo_limitado(const std::filesystem::path& caminho,
-                                                             std::size_t limite) {
-  auto grande_demais = [] { return std::unexpected(ErroLeitura{true, {}}); };
-  auto falha = [](int codigo) { return std::unexpected(ErroLeitura{false, texto_erro_so(codigo), codigo}); };
-  auto recusar_tipo = [&](mode_t modo) { return falha(S_ISDIR(modo) ? EISDIR : EINVAL); };
+namespace {
 
+std::unexpected<ErroLeitura> falha_de_leitura(int codigo) {
+  return std::unexpected(ErroLeitura{false, texto_erro_so(codigo), codigo});
+}
+
+std::unexpected<ErroLeitura> grande_demais() { return std::unexpected(ErroLeitura{true, {}}); }
+
+// Opens a regular file of at most `limite` bytes by its metadata, without blocking.
+std::expected<Descritor, ErroLeitura> abrir_regular(const std::filesystem::path& caminho, std::size_t limite,
+                                                     struct stat& info) {
+  auto recusar_tipo = [&](mode_t modo) { return falha_de_leitura(S_ISDIR(modo) ? EISDIR : EINVAL); };
   // The system reads a path only up to a NUL: such a path would name another file.
-  if (caminho.native().find('\0') != std::string::npos) return falha(EINVAL);
-  struct stat info {};
+  if (caminho.native().find('\0') != std::string::npos) return falha_de_leitura(EINVAL);
   if (::stat(caminho.c_str(), &info) == 0) {
     if (static_cast<uintmax_t>(info.st_size) > limite) return grande_demais();
     if (!S_ISREG(info.st_mode)) return recusar_tipo(info.st_mode);
   }
   // Non-blocking, so that a file swapped for a FIFO after the check cannot hang the open.
   Descritor d(::open(caminho.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-  if (d.fd() < 0) return falha(errno);
-  if (::fstat(d.fd(), &info) != 0) return falha(errno);
+  if (d.fd() < 0) return falha_de_leitura(errno);
+  if (::fstat(d.fd(), &info) != 0) return falha_de_leitura(errno);
   if (!S_ISREG(info.st_mode)) return recusar_tipo(info.st_mode);
+  return d;
+}
 
-  // One byte past the limit is enough to know the file is too large, whatever it grows to. The
-  // buffer grows without being cleared first: read() fills it.
+// Reads an open file to its end. One byte past the limit is enough to know the file is too large,
+// whatever it grows to. The buffer grows without being cleared first: read() fills it.
+std::expected<std::string, ErroLeitura> ler_ate_o_fim(int fd, std::size_t previsto, std::size_t limite) {
   std::string dados;
   auto crescer = [&](std::size_t tamanho) {
     dados.resize_and_overwrite(tamanho, [](char* inicio, std::size_t n) {
@@ -133,23 +146,82 @@ std::expected<std::string, ErroLeitura> ler_arquivo_limitado(const std::filesyst
       return n;
     });
   };
-  crescer(std::min<std::size_t>(static_cast<std::size_t>(info.st_size), limite) + 1);
+  crescer(std::min(previsto, limite) + 1);
   std::size_t lidos = 0;
   while (true) {
     if (lidos == dados.size()) {
       if (lidos > limite) return grande_demais();
       crescer(std::min(limite + 1, std::max<std::size_t>(dados.size() * 2, 4096)));
     }
-    ssize_t n = ::read(d.fd(), dados.data() + lidos, dados.size() - lidos);
+    ssize_t n = ::read(fd, dados.data() + lidos, dados.size() - lidos);
     if (n < 0) {
       if (errno == EINTR) continue;
-      return falha(errno);
+      return falha_de_leitura(errno);
     }
     if (n == 0) break;
     lidos += static_cast<std::size_t>(n);
   }
   dados.resize(lidos);
   return dados;
+}
+
+// The whole file mapped under a read lease, or nothing when either cannot be had. The lease is
+// taken before the size is read again, so the mapping covers the whole file as it stays. Its break
+// notice (another program asking to write) is a signal ignored by default.
+const char* mapear_com_concessao(int fd, std::size_t tamanho) {
+  if (tamanho == 0 || ::fcntl(fd, F_SETSIG, SIGURG) != 0 || ::fcntl(fd, F_SETLEASE, F_RDLCK) != 0) return nullptr;
+  struct stat info {};
+  void* mapa = MAP_FAILED;
+  if (::fstat(fd, &info) == 0 && static_cast<std::size_t>(info.st_size) == tamanho)
+    mapa = ::mmap(nullptr, tamanho, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+  if (mapa != MAP_FAILED) return static_cast<const char*>(mapa);
+  (void)::fcntl(fd, F_SETLEASE, F_UNLCK);
+  return nullptr;
+}
+
+}  // namespace
+
+std::expected<std::string, ErroLeitura> ler_arquivo_limitado(const std::filesystem::path& caminho,
+                                                             std::size_t limite) {
+  struct stat info {};
+  auto aberto = abrir_regular(caminho, limite, info);
+  if (!aberto) return std::unexpected(std::move(aberto.error()));
+  return ler_ate_o_fim(aberto->fd(), static_cast<std::size_t>(info.st_size), limite);
+}
+
+std::expected<ConteudoDeArquivo, ErroLeitura> abrir_arquivo_limitado(const std::filesystem::path& caminho,
+                                                                     std::size_t limite) {
+  struct stat info {};
+  auto aberto = abrir_regular(caminho, limite, info);
+  if (!aberto) return std::unexpected(std::move(aberto.error()));
+  const auto tamanho = static_cast<std::size_t>(info.st_size);
+  if (const char* mapa = tamanho <= limite ? mapear_com_concessao(aberto->fd(), tamanho) : nullptr)
+    return ConteudoDeArquivo(aberto->soltar(), mapa, tamanho);
+  auto lido = ler_ate_o_fim(aberto->fd(), tamanho, limite);
+  if (!lido) return std::unexpected(std::move(lido.error()));
+  return ConteudoDeArquivo(std::move(*lido));
+}
+
+ConteudoDeArquivo::ConteudoDeArquivo(ConteudoDeArquivo&& outro) noexcept
+    : lido_(std::move(outro.lido_)), mapa_(std::exchange(outro.mapa_, nullptr)), tamanho_(outro.tamanho_),
+      dispensado_(outro.dispensado_), fd_(std::exchange(outro.fd_, -1)) {}
+
+void ConteudoDeArquivo::dispensar_ate(const char* fim) {
+  if (!mapa_ || fim < mapa_ || fim > mapa_ + tamanho_) return;
+  const auto pagina = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+  const std::size_t ate = static_cast<std::size_t>(fim - mapa_) / pagina * pagina;
+  if (ate <= dispensado_) return;
+  // The mapping is private and never written: its pages come back from the file if read again.
+  (void)::madvise(const_cast<char*>(mapa_) + dispensado_, ate - dispensado_, MADV_DONTNEED);
+  dispensado_ = ate;
+}
+
+ConteudoDeArquivo::~ConteudoDeArquivo() {
+  if (mapa_) ::munmap(const_cast<char*>(mapa_), tamanho_);
+  if (fd_ >= 0) {
+    (void)::fcntl(fd_, F_SETLEASE, F_UNLCK);
+    ::close(fd_);
+  }
 }
 
 std::expected<void, std::string> gravar_arquivo_duravel(const std::filesystem::path& caminho,

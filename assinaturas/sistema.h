@@ -39,6 +39,34 @@ inline constexpr std::size_t SEM_LIMITE = PTRDIFF_MAX;
 std::expected<std::string, ErroLeitura> ler_arquivo_limitado(const std::filesystem::path& caminho,
                                                              std::size_t limite);
 
+// A file's whole content: mapped read-only where that is safe, else read into memory. A mapped file
+// holds a read lease while this lives, so that no other program can cut it short or write to it
+// under the reader (such a program waits until the lease is released).
+class ConteudoDeArquivo {
+ public:
+  explicit ConteudoDeArquivo(std::string lido) : lido_(std::move(lido)) {}
+  ConteudoDeArquivo(int fd, const char* mapa, std::size_t tamanho) : mapa_(mapa), tamanho_(tamanho), fd_(fd) {}
+  ConteudoDeArquivo(ConteudoDeArquivo&& outro) noexcept;
+  ConteudoDeArquivo& operator=(ConteudoDeArquivo&&) = delete;
+  ~ConteudoDeArquivo();
+
+  std::string_view bytes() const { return mapa_ ? std::string_view(mapa_, tamanho_) : std::string_view(lido_); }
+  // Lets the memory go of the whole pages of a mapped file before `fim`, which must not be read
+  // again; nothing for a file read into memory or a pointer outside the mapping.
+  void dispensar_ate(const char* fim);
+
+ private:
+  std::string lido_;
+  const char* mapa_ = nullptr;
+  std::size_t tamanho_ = 0;
+  std::size_t dispensado_ = 0;
+  int fd_ = -1;
+};
+// As ler_arquivo_limitado, with the content mapped instead of copied when the file is not empty and
+// a read lease can be taken on it.
+std::expected<ConteudoDeArquivo, ErroLeitura> abrir_arquivo_limitado(const std::filesystem::path& caminho,
+                                                                     std::size_t limite);
+
 // A hint that a large buffer not yet written be backed by 2 MiB pages: a buffer of tens of
 // megabytes then costs a few page faults instead of thousands. Nothing happens where the system
 // does not offer them.

@@ -51,8 +51,10 @@ class Gerador {
   }
 
  private:
-  void adicionar(std::string descricao, Centavos valor, Data data) {
-    saida_.push_back({std::move(descricao), valor, data});
+  // The descriptions live as long as the program: the entries only view them.
+  void adicionar(std::string_view descricao, Centavos valor, Data data) {
+    static TextosDoExtrato textos;
+    saida_.push_back({textos.guardar(descricao), valor, data});
   }
 
   // About 3 % of the lines: monthly, weekly and yearly subscriptions, some with a price rise, a

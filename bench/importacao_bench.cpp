@@ -1,13 +1,20 @@
 // The whole import (read, detect, merge, save, reply) of one statement of the largest size read, as
-// CSV and as OFX, with its peak memory; and of a typical year of one person's statements.
+// CSV and as OFX, with its peak memory; and of a typical year of one person's statements. Also the
+// whole of it as a user waits for it: the command driver started afresh for one import (and for one
+// `ver` of a list of 1,000 subscriptions), timed from start to exit.
 //
 // The files are generated into a temporary folder, which is also the data folder (APPDATA), holding
 // a list whose subscriptions the statements match, so that every import saves.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -22,168 +29,42 @@
 #include "assinaturas/extrato.h"
 #include "assinaturas/idioma.h"
 #include "assinaturas/importacao.h"
+#include "bench/dados_gerados.h"
 
 namespace fs = std::filesystem;
 using namespace assinaturas;
 
 namespace {
 
-struct Item {
-  Data data;
-  std::string descricao;
-  Centavos valor;
-};
-
-struct Recorrente {
-  const char* descricao;
-  Centavos valor;
-  uint32_t dia;
-};
-
-// Monthly charges on their billing day.
-constexpr Recorrente RECORRENTES[] = {
-    {"NETFLIX.COM", -3990, 15},        {"SPOTIFY BRASIL", -2190, 3},   {"AMAZON PRIME BR", -1490, 22},
-    {"ACADEMIA BOA FORMA", -9900, 5},  {"GOOGLE ONE", -3499, 10},      {"ICLOUD APPLE.COM/BILL", -1490, 27},
-    {"SEGURO AUTO PORTO", -18950, 8},  {"CLARO INTERNET", -11990, 12},
-};
-
-constexpr const char* LUGARES[] = {"MERCADO", "PADARIA", "POSTO", "FARMACIA", "RESTAURANTE",
-                                   "LOJA",    "PET SHOP", "ACOUGUE", "HORTIFRUTI", "LIVRARIA"};
-constexpr const char* NOMES[] = {"CENTRAL", "DO ZE",    "SAO JOAO",   "BOA VISTA",
-                                 "AVENIDA", "NOVA ERA", "PRIMAVERA", "DOIS IRMAOS"};
-
-// A reproducible stream of statement entries: the monthly charges on their days, a salary, and
-// `compras_por_dia` purchases a day among `lojas` shops (at most 10 x 8 x 60).
-class Gerador {
- public:
-  Gerador(Data inicio, uint32_t compras_por_dia, uint32_t lojas)
-      : dia_(inicio), compras_por_dia_(compras_por_dia), lojas_(lojas) {}
-
-  Item proximo() {
-    while (pendentes_.empty()) encher_o_dia();
-    Item item = std::move(pendentes_.back());
-    pendentes_.pop_back();
-    return item;
-  }
-
- private:
-  uint64_t sorteio() {
-    estado_ ^= estado_ << 13;
-    estado_ ^= estado_ >> 7;
-    estado_ ^= estado_ << 17;
-    return estado_;
-  }
-
-  void encher_o_dia() {
-    const DiaCivil civil = ano_mes_dia(dia_);
-    std::vector<Item> dia;
-    for (const Recorrente& r : RECORRENTES)
-      if (r.dia == civil.dia) dia.push_back({dia_, r.descricao, r.valor});
-    if (civil.dia == 1) dia.push_back({dia_, "SALARIO EMPRESA LTDA", 850000});
-    for (uint32_t i = 0; i < compras_por_dia_; ++i) {
-      const uint64_t loja = sorteio() % lojas_;
-      std::string descricao = std::string("COMPRA CARTAO ") + LUGARES[loja % 10] + " " + NOMES[(loja / 10) % 8] +
-                              " " + std::to_string(loja / 80 + 1);
-      dia.push_back({dia_, std::move(descricao), -static_cast<Centavos>(500 + sorteio() % 45000)});
-    }
-    pendentes_.assign(dia.rbegin(), dia.rend());
-    ++dia_;
-  }
-
-  Data dia_;
-  uint32_t compras_por_dia_;
-  uint32_t lojas_;
-  uint64_t estado_ = 0x9E3779B97F4A7C15ULL;
-  std::vector<Item> pendentes_;
-};
-
-std::string valor_em_texto(Centavos valor, char separador) {
-  const Centavos absoluto = valor < 0 ? -valor : valor;
-  char texto[32];
-  std::snprintf(texto, sizeof texto, "%s%lld%c%02lld", valor < 0 ? "-" : "", static_cast<long long>(absoluto / 100),
-                separador, static_cast<long long>(absoluto % 100));
-  return texto;
-}
-
-std::string linha_csv(const Item& item) {
-  const DiaCivil d = ano_mes_dia(item.data);
-  char data[16];
-  std::snprintf(data, sizeof data, "%02u/%02u/%04d", d.dia, d.mes, d.ano);
-  return std::string(data) + ";" + item.descricao + ";" + valor_em_texto(item.valor, ',') + "\n";
-}
-
-std::string bloco_ofx(const Item& item, uint64_t numero) {
-  const DiaCivil d = ano_mes_dia(item.data);
-  char data[24];
-  std::snprintf(data, sizeof data, "%04d%02u%02u120000", d.ano, d.mes, d.dia);
-  return std::string("<STMTTRN>\n<TRNTYPE>") + (item.valor < 0 ? "DEBIT" : "CREDIT") + "\n<DTPOSTED>" + data +
-         "[-3:BRT]\n<TRNAMT>" + valor_em_texto(item.valor, '.') + "\n<FITID>" + std::to_string(numero) +
-         "\n<NAME>" + item.descricao + "\n</STMTTRN>\n";
-}
+namespace gerados = lumora::gerados;
 
 enum class Formato { csv, ofx };
 
-const char* const CABECALHO_CSV = "Data;Descrição;Valor\n";
-const char* const INICIO_OFX =
-    "OFXHEADER:100\nDATA:OFXSGML\nVERSION:102\n\n<OFX>\n<BANKMSGSRSV1>\n<STMTTRNRS>\n<STMTRS>\n"
-    "<CURDEF>BRL\n<BANKTRANLIST>\n";
-const char* const FIM_OFX = "</BANKTRANLIST>\n</STMTRS>\n</STMTTRNRS>\n</BANKMSGSRSV1>\n</OFX>\n";
-
-// A statement of `formato` from the next entries of `gerador` that fills `tamanho` bytes exactly (blank padding at the
-// end), or holds `quantos` entries when that comes first.
-std::string montar_extrato(Formato formato, Gerador& gerador, std::size_t tamanho, std::size_t quantos) {
-  std::string texto = formato == Formato::csv ? CABECALHO_CSV : INICIO_OFX;
-  const std::size_t fim = formato == Formato::csv ? 0 : std::string_view(FIM_OFX).size();
-  for (uint64_t n = 0; n < quantos; ++n) {
-    const Item item = gerador.proximo();
-    std::string parte = formato == Formato::csv ? linha_csv(item) : bloco_ofx(item, n);
-    if (texto.size() + parte.size() + fim > tamanho) break;
-    texto += parte;
-  }
-  if (formato == Formato::ofx) texto += FIM_OFX;
-  if (texto.size() < tamanho && tamanho != SIZE_MAX) texto.append(tamanho - texto.size(), ' ');
-  return texto;
+// The statements of the size limit: a windows-1252 semicolon CSV account statement, about 450,000
+// rows among 4,000 shops over three years, and an XML OFX card statement.
+gerados::Pedido pedido_grande(Formato formato) {
+  if (formato == Formato::csv)
+    return {.formato = gerados::Formato::csv_windows_1252, .tamanho = LIMITE_EXTRATO, .compras_por_dia = 400};
+  return {.formato = gerados::Formato::ofx_xml, .tamanho = LIMITE_EXTRATO, .compras_por_dia = 150, .semente = 2};
 }
 
 void escrever(const fs::path& caminho, const std::string& bytes) {
   std::ofstream(caminho, std::ios::binary) << bytes;
 }
 
-// The stored list: the monthly charges the statements carry, so that the merge updates them and the
-// import saves.
-Carteira lista_guardada() {
-  Carteira carteira;
-  for (const Recorrente& r : RECORRENTES) {
-    Assinatura a;
-    a.id = ++carteira.proximo_id;
-    a.nome = r.descricao;
-    a.valor = -r.valor;
-    a.moeda = "BRL";
-    a.proxima = *data_de_ano_mes_dia(2015, 1, r.dia);
-    a.dia = r.dia;
-    a.chave = r.descricao;
-    carteira.assinaturas.push_back(a);
-  }
-  return carteira;
-}
-
-// The generated files, in a temporary folder that is also the data folder; removed at exit.
+// The generated files, in a temporary folder that is also the data folder (APPDATA); removed at
+// exit.
 struct Arquivos {
-  static constexpr std::size_t POR_MES = 8 * 30 + 10;
-
   Arquivos() {
     char modelo[] = "/tmp/lumora-bench-importacao-XXXXXX";
     base = ::mkdtemp(modelo);
     ::setenv("APPDATA", base.c_str(), 1);
     definir_idioma_atual("pt-BR");
-    (void)gravar(lista_guardada(), pasta_de_dados());
+    guardar_lista();
 
     grande_csv = (base / "grande.csv").string();
     grande_ofx = (base / "grande.ofx").string();
-    for (uint32_t mes = 1; mes <= 12; ++mes) {
-      um_ano.push_back((base / ("mes-" + std::to_string(mes) + ".csv")).string());
-      lancamentos_do_ano += POR_MES;
-    }
+    for (uint32_t mes = 1; mes <= 12; ++mes) um_ano.push_back((base / ("mes-" + std::to_string(mes) + ".csv")).string());
     // Written by a child process, so that this one does not keep the generator's memory, which
     // would hide part of the import's own in the memory benchmark.
     const pid_t filho = ::fork();
@@ -194,14 +75,21 @@ struct Arquivos {
     ::waitpid(filho, nullptr, 0);
   }
   void gerar() const {
-    const Data inicio = *data_de_ano_mes_dia(2015, 1, 1);
-    Gerador para_csv(inicio, 180, 4800), para_ofx(inicio, 45, 4800);
-    escrever(grande_csv, montar_extrato(Formato::csv, para_csv, LIMITE_EXTRATO, SIZE_MAX));
-    escrever(grande_ofx, montar_extrato(Formato::ofx, para_ofx, LIMITE_EXTRATO, SIZE_MAX));
+    // Windows-1252 takes fewer bytes than the UTF-8 the generator counts: generated larger, then cut
+    // after the last whole line within the limit.
+    gerados::Pedido csv = pedido_grande(Formato::csv);
+    csv.tamanho += csv.tamanho / 20;
+    std::string texto = gerados::extrato(csv);
+    texto.resize(texto.rfind('\n', LIMITE_EXTRATO - 1) + 1);
+    escrever(grande_csv, texto);
+    escrever(grande_ofx, gerados::extrato(pedido_grande(Formato::ofx)));
     // A year of monthly account statements: 8 purchases a day among 60 shops.
-    Gerador ano(*data_de_ano_mes_dia(2024, 1, 1), 8, 60);
-    for (const std::string& mes : um_ano) escrever(mes, montar_extrato(Formato::csv, ano, SIZE_MAX, POR_MES));
+    for (std::size_t mes = 0; mes < um_ano.size(); ++mes)
+      escrever(um_ano[mes], gerados::extrato({.tamanho = 18'000, .lojas = 60, .semente = static_cast<uint32_t>(mes + 1),
+                                               .ano_inicial = 2024}));
   }
+  // The stored list whose subscriptions the statements carry, so that every import saves.
+  void guardar_lista() const { (void)gravar(gerados::lista_guardada(), pasta_de_dados()); }
   Arquivos(const Arquivos&) = delete;
   ~Arquivos() { fs::remove_all(base); }
 
@@ -209,7 +97,6 @@ struct Arquivos {
   std::string grande_csv;
   std::string grande_ofx;
   std::vector<std::string> um_ano;
-  std::size_t lancamentos_do_ano = 0;
 };
 
 const Arquivos& arquivos() {
@@ -241,10 +128,7 @@ void BM_ImportacaoGrande(benchmark::State& state, Formato formato) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(LIMITE_EXTRATO));
 }
 
-void BM_UmAnoDeExtratos(benchmark::State& state) {
-  importar(state, arquivos().um_ano);
-  state.counters["lancamentos"] = static_cast<double>(arquivos().lancamentos_do_ano);
-}
+void BM_UmAnoDeExtratos(benchmark::State& state) { importar(state, arquivos().um_ano); }
 
 std::size_t kib_de(const std::string& status, const char* campo) {
   std::size_t pos = status.find(campo);
@@ -291,9 +175,94 @@ void BM_MemoriaDaImportacaoGrande(benchmark::State& state, Formato formato) {
   }
 }
 
+#ifdef LUMORA_COMANDOS
+// ---- a fresh process: the command driver started for one call ----
+
+struct Processo {
+  double segundos = 0;
+  double pico_mib = 0;
+  bool ok = false;
+};
+
+// Starts lumora-comandos on the data folder with one call line, waits for it, and gives its wall
+// time from start to exit, its peak resident memory and whether it answered ok.
+Processo rodar_driver(const std::string& chamada) {
+  const fs::path entrada = arquivos().base / "chamada.txt", saida = arquivos().base / "resposta.txt";
+  std::ofstream(entrada, std::ios::binary) << chamada << "\n";
+  const std::string pasta = arquivos().base.string();
+  std::vector<std::string> ambiente = {"APPDATA=" + pasta, "HOME=" + pasta, "XDG_RUNTIME_DIR=" + pasta,
+                                       "LUMORA_SUBSCRIPTIONS_IDIOMA=pt-BR"};
+  std::vector<char*> envp;
+  for (std::string& v : ambiente) envp.push_back(v.data());
+  envp.push_back(nullptr);
+  char* argv[] = {const_cast<char*>(LUMORA_COMANDOS), nullptr};
+  posix_spawn_file_actions_t acoes;
+  posix_spawn_file_actions_init(&acoes);
+  posix_spawn_file_actions_addopen(&acoes, 0, entrada.c_str(), O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&acoes, 1, saida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  Processo p;
+  pid_t pid = 0;
+  const auto inicio = std::chrono::steady_clock::now();
+  if (::posix_spawn(&pid, argv[0], &acoes, nullptr, argv, envp.data()) == 0) {
+    int estado = 0;
+    rusage uso{};
+    ::wait4(pid, &estado, 0, &uso);
+    p.segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    p.pico_mib = static_cast<double>(uso.ru_maxrss) / 1024.0;
+    std::ifstream resposta(saida, std::ios::binary);
+    std::string comeco(12, '\0');
+    resposta.read(comeco.data(), 12);
+    p.ok = WIFEXITED(estado) && WEXITSTATUS(estado) == 0 && comeco == R"({"ok":true,")";
+  }
+  posix_spawn_file_actions_destroy(&acoes);
+  return p;
+}
+
+std::string chamada_de_importacao(const std::string& caminho) {
+  return R"({"c":"importar","a":{"caminhos":[")" + caminho + R"("],"moeda":"BRL","hoje":"2025-01-10"}})";
+}
+
+// The time a user waits: process start, read, detect, merge, save, reply and exit, with the list
+// as stored before each run. Reports MB/s end to end and the process's peak memory.
+void BM_ProcessoNovo(benchmark::State& state, Formato formato) {
+  const std::string chamada = chamada_de_importacao(grande(formato));
+  double pico = 0;
+  for (auto _ : state) {
+    arquivos().guardar_lista();
+    const Processo p = rodar_driver(chamada);
+    if (!p.ok) return state.SkipWithError("the driver's import failed");
+    state.SetIterationTime(p.segundos);
+    pico = std::max(pico, p.pico_mib);
+  }
+  const double arquivo_mib = LIMITE_EXTRATO / 1048576.0;
+  state.counters["MB_por_s"] =
+      benchmark::Counter(LIMITE_EXTRATO / 1e6 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["pico_MiB"] = pico;
+  state.counters["pico_sobre_arquivo"] = pico / arquivo_mib;
+}
+
+// `ver` on a list of 1,000 subscriptions in a fresh driver process (the start included).
+void BM_VerMilNoProcessoNovo(benchmark::State& state) {
+  const Data hoje = *data_de_ano_mes_dia(2025, 1, 10);
+  (void)gravar(gerados::lista_variada(1000, hoje), pasta_de_dados());
+  for (auto _ : state) {
+    const Processo p = rodar_driver(R"({"c":"ver","a":{"hoje":"2025-01-10"}})");
+    if (!p.ok) return state.SkipWithError("the driver's ver failed");
+    state.SetIterationTime(p.segundos);
+  }
+  arquivos().guardar_lista();
+}
+#endif
+
 }  // namespace
 
-// The memory first, while the parent holds little.
+// The memory first, while the parent holds little: a process started afresh counts the memory its
+// parent held when it started, and so does the child of the in-process memory measure.
+#ifdef LUMORA_COMANDOS
+BENCHMARK_CAPTURE(BM_ProcessoNovo, csv, Formato::csv)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ProcessoNovo, ofx, Formato::ofx)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VerMilNoProcessoNovo)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+#endif
 BENCHMARK_CAPTURE(BM_MemoriaDaImportacaoGrande, csv, Formato::csv)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_MemoriaDaImportacaoGrande, ofx, Formato::ofx)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ImportacaoGrande, csv, Formato::csv)->Unit(benchmark::kMillisecond)->MinTime(3);

@@ -48,7 +48,7 @@ std::map<std::string, std::vector<Lancamento>> ler_entrada(std::string_view text
     // Days stay in the calendar's years, as the statement readers give them.
     if (!ler_numero(linha, l.valor) || !ler_numero(linha, l.data)) continue;
     l.data = PRIMEIRO_DIA_VALIDO + static_cast<Data>(static_cast<uint32_t>(l.data) % 110'000u);
-    l.descricao = std::string(linha);
+    l.descricao = linha;  // a view of the input, which outlives the entries
     por_moeda[moeda].push_back(std::move(l));
   }
   return por_moeda;
