@@ -83,7 +83,7 @@ describe('start', () => {
 
   test('the start language and theme are applied but not stored', async () => {
     const sessao = await abrir({ lingua: 'de-AT' });
-    expect(await raiz(sessao)).toEqual({ lang: 'de', dir: 'ltr', classes: ['light'], idioma: null, tema: null });
+    await ate(() => raiz(sessao)).toEqual({ lang: 'de', dir: 'ltr', classes: ['light'], idioma: null, tema: null });
     expect(sessao.chamadas[1]!.argumentos).toEqual({ codigo: 'de' });
     sem_erros(sessao);
   });
@@ -192,14 +192,16 @@ describe('language', () => {
     await sessao.page.locator('.tb-lang select').selectOption('it');
     await sessao.pronto(2);
     await sessao.page.locator('.tb-btn').click();
-    const r = await raiz(sessao);
-    expect([r.lang, r.classes, r.idioma, r.tema]).toEqual(['it', ['dark'], null, null]);
+    await ate(async () => {
+      const r = await raiz(sessao);
+      return [r.lang, r.classes, r.idioma, r.tema];
+    }).toEqual(['it', ['dark'], null, null]);
     sem_erros(sessao);
   });
 
   test('a stored language that names none of the nine gives English', async () => {
     const sessao = await abrir({ idioma: 'xx', lingua: 'fr-FR' });
-    expect((await raiz(sessao)).lang).toBe('en');
+    await ate(async () => (await raiz(sessao)).lang).toBe('en');
     sem_erros(sessao);
   });
 });
@@ -209,29 +211,30 @@ describe('theme', () => {
     const sessao = await abrir({ carteira: lista_realista(HOJE) });
     const botao = sessao.page.locator('.tb-btn');
     const icone = () => botao.locator('svg').getAttribute('class');
-    expect((await raiz(sessao)).classes).toEqual(['light']);
+    await ate(async () => (await raiz(sessao)).classes).toEqual(['light']);
     expect(await icone()).toMatch(/moon/);
     await botao.click();
-    expect(await raiz(sessao)).toMatchObject({ classes: ['dark'], tema: 'escuro' });
-    expect(await icone()).toMatch(/sun/);
+    await ate(() => raiz(sessao)).toMatchObject({ classes: ['dark'], tema: 'escuro' });
+    await ate(icone).toMatch(/sun/);
     await botao.click();
-    expect(await raiz(sessao)).toMatchObject({ classes: ['light'], tema: 'claro' });
+    await ate(() => raiz(sessao)).toMatchObject({ classes: ['light'], tema: 'claro' });
     await botao.click();
+    await ate(() => raiz(sessao)).toMatchObject({ tema: 'escuro' });
     await sessao.recarregar();
-    expect(await raiz(sessao)).toMatchObject({ classes: ['dark'], tema: 'escuro' });
+    await ate(() => raiz(sessao)).toMatchObject({ classes: ['dark'], tema: 'escuro' });
     sem_erros(sessao);
   });
 
   test('with no stored theme the page follows a dark system; a press stores claro', async () => {
     const sessao = await abrir({ esquema: 'dark', tema: 'dark' });
-    expect(await raiz(sessao)).toMatchObject({ classes: ['dark'], tema: 'dark' });
+    await ate(() => raiz(sessao)).toMatchObject({ classes: ['dark'], tema: 'dark' });
     expect(await sessao.page.locator('.tb-btn svg').getAttribute('class')).toMatch(/sun/);
     await sessao.page.locator('.tb-btn').click();
-    expect(await raiz(sessao)).toMatchObject({ classes: ['light'], tema: 'claro' });
+    await ate(() => raiz(sessao)).toMatchObject({ classes: ['light'], tema: 'claro' });
     // The stored choice now holds whatever the system says.
     await sessao.page.emulateMedia({ colorScheme: 'dark' });
     await sessao.page.locator('.nav-b').nth(1).click();
-    expect((await raiz(sessao)).classes).toEqual(['light']);
+    await ate(async () => (await raiz(sessao)).classes).toEqual(['light']);
     sem_erros(sessao);
   });
 });
@@ -275,7 +278,7 @@ describe('title bar', () => {
   test('window buttons and drag regions reach the shell', async () => {
     const sessao = await abrir();
     for (const n of [0, 1, 2]) await sessao.page.locator('.winctl button').nth(n).click();
-    expect(sessao.janela).toEqual(['minimizar', 'alternar_maximizar', 'fechar']);
+    await ate(() => [...sessao.janela]).toEqual(['minimizar', 'alternar_maximizar', 'fechar']);
     expect(await sessao.page.locator('.winctl button').evaluateAll((bs) => bs.map((b) => [b.getAttribute('aria-label'), b.getAttribute('title')])))
       .toEqual(expect.arrayContaining([[expect.any(String), null]]));
     sessao.janela.length = 0;
@@ -289,7 +292,7 @@ describe('title bar', () => {
     await sessao.page.locator('.wordmark').click();
     await sessao.page.mouse.dblclick(vazio.x, vazio.y);
     await sessao.page.locator('.tb-lang').click({ position: { x: 2, y: 2 } });
-    expect(sessao.janela).toEqual(['arrastar', 'arrastar', 'alternar_maximizar']);
+    await ate(() => [...sessao.janela]).toEqual(['arrastar', 'arrastar', 'alternar_maximizar']);
     sem_erros(sessao);
   });
 });
@@ -320,7 +323,7 @@ describe('error boundary', () => {
     await ate(() => sessao.page.locator('.titlebar').isVisible()).toBe(true);
     sessao.erros.length = 0; // the failure itself is reported to the console on purpose
     await sessao.page.locator('.tb-btn').click();
-    expect((await raiz(sessao)).classes).toEqual(['dark']);
+    await ate(async () => (await raiz(sessao)).classes).toEqual(['dark']);
     sessao.trocar_resposta('ver', null);
     await sessao.page.locator('.tb-lang select').selectOption('es');
     await sessao.pronto(2);
