@@ -66,7 +66,7 @@ function Palco(props: PropsPalco) {
     case 'resumo':
       return <TelaResumo p={p} onIr={onIr} onEditar={onEditar} />;
     case 'lista':
-      return <TelaLista p={p} onEditar={onEditar} onNova={props.onNova} />;
+      return <TelaLista p={p} onEditar={onEditar} onNova={props.onNova} onIr={onIr} />;
     case 'importar':
       return <TelaImportar p={p} onPainel={onPainel} onIr={onIr} />;
     case 'calendario':

@@ -90,6 +90,10 @@ describe('lista', () => {
     await p.locator('.pay-x').click();
     await p.locator('.lista-topo .btn-primary').click();
     expect(await texto(p.locator('.modal h3'))).toBe(f('ed-titulo-nova'));
+    await p.locator('.pay-x').click();
+    // Reading a statement leads to the import screen, as it does from the summary.
+    await p.getByRole('button', { name: f('vazio-ler') }).click();
+    await p.locator('.nav-b.on', { hasText: f('nav-importar') }).waitFor();
   });
 
   test('depois de salvar no editor a linha muda na hora e o filtro escolhido fica', async () => {

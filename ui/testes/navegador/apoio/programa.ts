@@ -1,7 +1,8 @@
 // The real command driver, one child process per page, on a temporary data folder.
 import { spawn, type ChildProcessWithoutNullStreams } from 'node:child_process';
 import { createInterface } from 'node:readline';
-import { mkdir, mkdtemp, rm, writeFile } from 'node:fs/promises';
+import { existsSync } from 'node:fs';
+import { chmod, mkdir, mkdtemp, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -23,6 +24,21 @@ export interface Programa {
   fechar(): Promise<void>;
 }
 
+/**
+ * The PATH for the driver: a test that put its own `xdg-open` first keeps it; any other gets one
+ * that does nothing, so that no test ever starts a real browser or file manager.
+ */
+async function path_sem_abridor_real(casa: string): Promise<string> {
+  const path_atual = process.env.PATH ?? '';
+  const primeira = path_atual.split(':')[0];
+  if (primeira && existsSync(path.join(primeira, 'xdg-open'))) return path_atual;
+  const bin = path.join(casa, 'bin');
+  await mkdir(bin, { recursive: true });
+  await writeFile(path.join(bin, 'xdg-open'), '#!/bin/sh\nexit 0\n');
+  await chmod(path.join(bin, 'xdg-open'), 0o755);
+  return `${bin}:${path_atual}`;
+}
+
 export async function iniciar_programa(carteira?: unknown, idioma_do_programa?: string): Promise<Programa> {
   const casa = await mkdtemp(path.join(tmpdir(), 'lumora-pagina-'));
   const config = path.join(casa, 'config');
@@ -32,7 +48,12 @@ export async function iniciar_programa(carteira?: unknown, idioma_do_programa?: 
     const texto = typeof carteira === 'string' ? carteira : JSON.stringify(carteira, null, 2);
     await writeFile(path.join(pasta, 'carteira.json'), texto);
   }
-  const env: NodeJS.ProcessEnv = { ...process.env, XDG_CONFIG_HOME: config, HOME: casa };
+  const env: NodeJS.ProcessEnv = {
+    ...process.env,
+    XDG_CONFIG_HOME: config,
+    HOME: casa,
+    PATH: await path_sem_abridor_real(casa),
+  };
   delete env.APPDATA;
   if (idioma_do_programa) env.LUMORA_SUBSCRIPTIONS_IDIOMA = idioma_do_programa;
   const filho: ChildProcessWithoutNullStreams = spawn(COMANDOS, [], { env, stdio: ['pipe', 'pipe', 'pipe'] });
