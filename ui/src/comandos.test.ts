@@ -127,7 +127,9 @@ describe('command wrappers', () => {
     c.ouvinte!({ tipo: 'mover' });
     c.ouvinte!({ tipo: 'soltar', caminhos: ['/x', '/y'] });
     c.ouvinte!({ tipo: 'sair' });
-    expect(visto).toEqual([true, true, false, ['/x', '/y'], false]);
+    c.ouvinte!({ tipo: 'entrar', caminhos: ['/x'] });
+    c.ouvinte!({ tipo: 'cancelado' } as never);
+    expect(visto).toEqual([true, true, false, ['/x', '/y'], false, true, false]);
   });
 
   test('controlar_janela maps the actions and swallows failures', async () => {

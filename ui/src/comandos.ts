@@ -117,7 +117,8 @@ export function ouvir_arrastar(
     } else if (evento.tipo === 'soltar') {
       ao_pairar(false);
       ao_soltar(evento.caminhos ?? []);
-    } else if (evento.tipo === 'sair') {
+    } else {
+      // Leaving, or any kind this page does not know, ends the hover.
       ao_pairar(false);
     }
   });
