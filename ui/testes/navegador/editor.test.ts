@@ -247,7 +247,7 @@ describe('editor', () => {
   });
 
   test('fundo: só fecha um clique que começou e acabou nele; nunca durante um pedido', async () => {
-    s = await abrir_lista({ atrasos: { salvar: 1500 } });
+    s = await abrir_lista({ atrasos: { salvar: 4000 } });
     const p = s.page;
     await editar(p, 'Netflix');
     const campo = await p.getByLabel('Notas').boundingBox();
@@ -285,7 +285,7 @@ describe('editor', () => {
   });
 
   test('resposta que chega depois de trocar o idioma não fecha o editor novo nem volta o painel', async () => {
-    s = await abrir_lista({ atrasos: { salvar: 2000 } });
+    s = await abrir_lista({ atrasos: { salvar: 4000 } });
     const p = s.page;
     await editar(p, 'Spotify');
     await p.getByLabel('Valor').fill('99,90');

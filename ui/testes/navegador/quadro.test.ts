@@ -53,7 +53,7 @@ const ID_SOLTO = /\b[a-z]+(?:-[a-z]+){1,4}\b/;
 
 describe('start', () => {
   test('sobre and definir_idioma go out together; ver only once definir_idioma has answered', async () => {
-    const sessao = await abrir({ carteira: lista_realista(HOJE), atrasos: { sobre: 600, definir_idioma: 300 } });
+    const sessao = await abrir({ carteira: lista_realista(HOJE), atrasos: { sobre: 4000, definir_idioma: 300 } });
     expect(sessao.eventos.slice(0, 5)).toEqual(['→sobre', '→definir_idioma', '←definir_idioma', '→ver', '←ver']);
     expect(sessao.chamadas.map((c) => [c.comando, c.argumentos])).toEqual([
       ['sobre', {}],
@@ -265,7 +265,7 @@ describe('rail', () => {
   });
 
   test('the screens are chosen by the rail; the report dialog opens before the first Painel', async () => {
-    const sessao = await abrir({ carteira: lista_realista(HOJE), atrasos: { ver: 1500 }, esperar: false });
+    const sessao = await abrir({ carteira: lista_realista(HOJE), atrasos: { ver: 5000 }, esperar: false });
     await sessao.page.locator('.rail-foot .btn').click();
     await ate(() => sessao.page.locator('[role=dialog][aria-modal=true]').count()).toBe(1);
     await ate(() => sessao.page.locator('.stage .screen').count()).toBe(0);
