@@ -1,9 +1,10 @@
 // The report dialog: writes the HTML report or the CSV spreadsheet and opens the reports folder.
 import type { JSX, Ref } from 'preact';
 import { useEffect, useId, useRef, useState } from 'preact/hooks';
-import { CircleCheck, FileSpreadsheet, Folder, Loader, Printer, X } from 'lucide-preact';
+import { CircleCheck, FileSpreadsheet, Folder, Loader, Printer } from 'lucide-preact';
 import { comandos, texto_do_erro } from '../comandos';
 import { Dialogo } from '../componentes/Dialogo';
+import { BotaoFechar } from '../componentes/BotaoFechar';
 import { Icone } from '../componentes/Icone';
 import { giro_tela } from '../formato';
 import { traduzir_tela } from '../idioma';
@@ -122,16 +123,7 @@ export function DialogoRelatorio({ sobre, onFechar }: Props) {
             <h3>{traduzir_tela('rail-relatorio')}</h3>
             <p class="small muted">{traduzir_tela('relp-sub')}</p>
           </div>
-          <button
-            type="button"
-            class="pay-x"
-            aria-label={traduzir_tela('tb-fechar')}
-            title={traduzir_tela('tb-fechar')}
-            disabled={ocupado}
-            onClick={onFechar}
-          >
-            <Icone i={X} />
-          </button>
+          <BotaoFechar ocupado={ocupado} onFechar={onFechar} com_dica />
         </div>
         <div class="lic-body">
           <div class="campos">

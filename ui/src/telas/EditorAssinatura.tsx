@@ -2,9 +2,10 @@
 // One request at a time; a reply that comes back after the editor is gone is dropped.
 import type { ComponentChildren, JSX } from 'preact';
 import { useEffect, useId, useRef, useState } from 'preact/hooks';
-import { Ban, Check, Info, Loader, Trash2, X } from 'lucide-preact';
+import { Ban, Check, Info, Loader, Trash2 } from 'lucide-preact';
 import { comandos, texto_do_erro } from '../comandos';
 import { Dialogo } from '../componentes/Dialogo';
+import { BotaoFechar } from '../componentes/BotaoFechar';
 import { Icone } from '../componentes/Icone';
 import { IconeCategoria } from '../componentes/IconeCategoria';
 import {
@@ -131,15 +132,7 @@ export function EditorAssinatura({ a, p, onPainel, onCancelar, onFechar }: Props
             <h3 dir="auto">{nova ? traduzir_tela('ed-titulo-nova') : copia.nome || traduzir_tela('col-assinatura')}</h3>
             <p class="muted small">{subtitulo(a)}</p>
           </div>
-          <button
-            type="button"
-            class="pay-x"
-            aria-label={traduzir_tela('tb-fechar')}
-            disabled={ocupado}
-            onClick={onFechar}
-          >
-            <Icone i={X} />
-          </button>
+          <BotaoFechar ocupado={ocupado} onFechar={onFechar} />
         </div>
         <div class="lic-body">
           <div class="form">
