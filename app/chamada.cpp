@@ -1,7 +1,5 @@
 #include "app/chamada.h"
 
-#include <nlohmann/json.hpp>
-
 #include "assinaturas/carteira_json.h"
 
 namespace lumora {
@@ -11,11 +9,11 @@ namespace json = assinaturas::json;
 Resposta resposta_ok(std::string json) { return Resposta{true, std::move(json)}; }
 
 Resposta resposta_erro_texto(std::string_view texto) {
-  return Resposta{false, json::texto_json(nlohmann::ordered_json(std::string(texto)), json::Layout::compacto)};
+  return Resposta{false, json::texto_de([](json::Escritor& e, std::string_view t) { e.texto(t); }, texto)};
 }
 
 Resposta resposta_erro_comando(const assinaturas::ErroComando& erro) {
-  return Resposta{false, json::texto_json(assinaturas::escrever_erro(erro), json::Layout::compacto)};
+  return Resposta{false, assinaturas::erro_em_texto(erro)};
 }
 
 CanalDeResposta::CanalDeResposta(CanalDeResposta&& outro) noexcept : destino_(std::move(outro.destino_)) {

@@ -25,7 +25,7 @@ RespostaDeLista mudar_lista(Estado& estado, std::string_view hoje, Mudanca&& mud
   if (std::expected<void, ErroComando> mudou = mudar(carteira, dia); !mudou)
     return std::unexpected(std::move(mudou.error()));
   if (auto guardada = guardar_lista(carteira); !guardada) return std::unexpected(std::move(guardada.error()));
-  return montar_painel(carteira, dia);
+  return montar_painel(std::move(carteira), dia);
 }
 
 bool nomeada(const std::vector<std::string>& nomes, const std::string& id) {
@@ -60,7 +60,7 @@ Painel ver(Estado& estado, std::string_view hoje) {
   const Data dia = dia_do_pedido(hoje);
   Carteira carteira = carregar(pasta_de_dados());
   avancar_proximas(carteira.assinaturas, dia);
-  return montar_painel(carteira, dia);
+  return montar_painel(std::move(carteira), dia);
 }
 
 RespostaDeLista remover(Estado& estado, uint64_t id, std::string_view hoje) {
@@ -139,7 +139,7 @@ RespostaDeLista guardar_encontradas(Estado& estado, const std::vector<std::strin
   if (auto guardada = guardar_lista(carteira); !guardada) return std::unexpected(std::move(guardada.error()));
   retirar_encontradas(estado, ids, ignorar);
   if (falha_ao_manter) return std::unexpected(std::move(*falha_ao_manter));
-  return montar_painel(carteira, dia);
+  return montar_painel(std::move(carteira), dia);
 }
 
 }  // namespace lumora

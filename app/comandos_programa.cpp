@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include <nlohmann/json.hpp>
+#include "assinaturas/escrita_json.h"
 
 #include "app/links.h"
 #include "app/plataforma/abrir.h"
@@ -32,15 +32,17 @@ std::string mensagem_com_erro(std::string_view id, std::string_view erro) {
 
 }  // namespace
 
-nlohmann::ordered_json sobre(const Abertura& abertura) {
-  nlohmann::ordered_json resposta;
-  resposta["url"] = std::string(enderecos_fixos().site);
-  resposta["versao"] = std::string(VERSAO_DO_PRODUTO);
-  resposta["windows"] = true;
-  resposta["aviso_ao_ligar"] = tarefa_existe();
-  resposta["aberto_pelo_aviso"] = abertura.aberto_pelo_aviso;
-  resposta["relatorios"] = unicode::utf8_corrigido(pasta_de_relatorios().string());
-  return resposta;
+std::string sobre(const Abertura& abertura) {
+  json::Escritor e;
+  e.objeto()
+      .membro("url", enderecos_fixos().site)
+      .membro("versao", VERSAO_DO_PRODUTO)
+      .membro("windows", true)
+      .membro("aviso_ao_ligar", tarefa_existe())
+      .membro("aberto_pelo_aviso", abertura.aberto_pelo_aviso)
+      .membro("relatorios", unicode::utf8_corrigido(pasta_de_relatorios().string()))
+      .fechar();
+  return e.tirar();
 }
 
 std::expected<void, std::string> abrir_relatorios() {

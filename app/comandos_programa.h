@@ -7,14 +7,12 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "app/compartilhado.h"
 
 namespace lumora {
 
 // {"url","versao","windows","aviso_ao_ligar","aberto_pelo_aviso","relatorios"}.
-nlohmann::ordered_json sobre(const Abertura& abertura);
+std::string sobre(const Abertura& abertura);
 
 // Creates the reports folder when missing and opens it; the error is the operating system's text.
 std::expected<void, std::string> abrir_relatorios();

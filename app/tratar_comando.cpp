@@ -20,8 +20,10 @@ namespace {
 
 namespace json = assinaturas::json;
 
-Resposta resposta_json(const nlohmann::ordered_json& valor) {
-  return resposta_ok(json::texto_json(valor, json::Layout::compacto));
+// A reply holding one plain value (a text, a boolean).
+template <class T>
+Resposta resposta_valor(const T& valor) {
+  return resposta_ok(json::texto_de([](json::Escritor& e, const T& v) { json::escrever_valor(e, v); }, valor));
 }
 
 Resposta resposta_de_lista(const RespostaDeLista& resultado) {
@@ -31,7 +33,7 @@ Resposta resposta_de_lista(const RespostaDeLista& resultado) {
 
 Resposta resposta_de_texto(const std::expected<std::string, std::string>& resultado) {
   if (!resultado) return resposta_erro_texto(resultado.error());
-  return resposta_json(*resultado);
+  return resposta_valor(*resultado);
 }
 
 Resposta resposta_nula(const std::expected<void, std::string>& resultado) {
@@ -48,7 +50,7 @@ Resposta cmd_ver(Compartilhado& c, const LeitorDeArgumentos& a) {
   return resposta_ok(assinaturas::painel_em_texto(ver(c.estado, *hoje)));
 }
 
-Resposta cmd_sobre(Compartilhado& c, const LeitorDeArgumentos&) { return resposta_json(sobre(c.abertura)); }
+Resposta cmd_sobre(Compartilhado& c, const LeitorDeArgumentos&) { return resposta_ok(sobre(c.abertura)); }
 
 Resposta cmd_carta(Compartilhado&, const LeitorDeArgumentos& a) {
   auto id = a.u64("id");
@@ -100,13 +102,13 @@ Resposta cmd_aviso_ao_ligar(Compartilhado& c, const LeitorDeArgumentos& a) {
   if (auto recusa = primeira_recusa(ligar)) return resposta_erro_texto(*recusa);
   auto existe = aviso_ao_ligar(*ligar, c.programa);
   if (!existe) return resposta_erro_texto(existe.error());
-  return resposta_json(*existe);
+  return resposta_valor(*existe);
 }
 
 Resposta cmd_definir_idioma(Compartilhado&, const LeitorDeArgumentos& a) {
   auto codigo = a.texto("codigo");
   if (auto recusa = primeira_recusa(codigo)) return resposta_erro_texto(*recusa);
-  return resposta_json(std::string(definir_idioma(*codigo)));
+  return resposta_valor(definir_idioma(*codigo));
 }
 
 Resposta cmd_gerar_relatorio(Compartilhado&, const LeitorDeArgumentos& a) {

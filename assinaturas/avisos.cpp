@@ -288,12 +288,8 @@ std::vector<Aviso> gerar_avisos(const Carteira& carteira, Data hoje) {
   const uint32_t janela = std::clamp(carteira.avisar_dias, JANELA_MINIMA, JANELA_MAXIMA);
 
   std::vector<Aviso> avisos;
-  for (const Assinatura& a : carteira.assinaturas) {
-    // The next charge rolled forward on a copy: the list itself is not changed.
-    Assinatura adiantada = a;
-    avancar_proxima(adiantada, hoje);
-    avisos_da_assinatura(a, adiantada.proxima, hoje, janela, avisos);
-  }
+  for (const Assinatura& a : carteira.assinaturas)
+    avisos_da_assinatura(a, proxima_avancada(a, hoje), hoje, janela, avisos);
 
   Ativas ativas;
   for (const Assinatura& a : carteira.assinaturas)

@@ -33,21 +33,27 @@ Data passo_do_periodo(Data data, Periodo periodo, std::optional<uint32_t> dia) {
   return static_cast<Data>(semana_depois);
 }
 
-void avancar_proxima(Assinatura& a, Data ate) {
-  for (uint32_t i = 0; i < MAXIMO_DE_PASSOS && a.proxima < ate; ++i) {
-    Data seguinte = passo(a, a.proxima);
-    if (seguinte <= a.proxima) return;  // at the end of the calendar: no step moves it any more
-    a.proxima = seguinte;
+Data proxima_avancada(const Assinatura& a, Data ate) {
+  Data proxima = a.proxima;
+  for (uint32_t i = 0; i < MAXIMO_DE_PASSOS && proxima < ate; ++i) {
+    Data seguinte = passo(a, proxima);
+    if (seguinte <= proxima) break;  // at the end of the calendar: no step moves it any more
+    proxima = seguinte;
   }
+  return proxima;
 }
+
+void avancar_proxima(Assinatura& a, Data ate) { a.proxima = proxima_avancada(a, ate); }
 
 void avancar_proximas(std::span<Assinatura> assinaturas, Data ate) {
   for (Assinatura& a : assinaturas) avancar_proxima(a, ate);
 }
 
-std::vector<Data> datas_de_cobranca(const Assinatura& a, Data de, Data ate) {
+namespace {
+
+std::vector<Data> datas_a_partir(const Assinatura& a, Data primeira, Data de, Data ate) {
   std::vector<Data> datas;
-  Data d = a.proxima;
+  Data d = primeira;
   for (uint32_t i = 0; i < MAXIMO_DE_DATAS && d <= ate; ++i) {
     if (d >= de) datas.push_back(d);
     Data seguinte = passo(a, d);
@@ -57,21 +63,25 @@ std::vector<Data> datas_de_cobranca(const Assinatura& a, Data de, Data ate) {
   return datas;
 }
 
+}  // namespace
+
+std::vector<Data> datas_de_cobranca(const Assinatura& a, Data de, Data ate) {
+  return datas_a_partir(a, a.proxima, de, ate);
+}
+
 std::vector<ProximaCobranca> proximas_cobrancas(std::span<const Assinatura> assinaturas, Data de, int32_t dias) {
   const Data ate = static_cast<Data>(std::clamp<int64_t>(int64_t{de} + dias, INT32_MIN, INT32_MAX));
   std::vector<ProximaCobranca> linhas;
-  for (const Assinatura& original : assinaturas) {
-    if (!esta_ativa(original.situacao)) continue;
-    Assinatura a = original;
-    avancar_proxima(a, de);
+  for (const Assinatura& a : assinaturas) {
+    if (!esta_ativa(a.situacao)) continue;
+    const Data proxima = proxima_avancada(a, de);
     if (const Teste* teste = std::get_if<Teste>(&a.situacao)) {
       const Data termina = teste->termina;
       if (de <= termina && termina <= ate) linhas.push_back(linha(a, termina, true));
-      a.proxima = std::max(a.proxima, termina);
-      for (Data d : datas_de_cobranca(a, de, ate))
+      for (Data d : datas_a_partir(a, std::max(proxima, termina), de, ate))
         if (d > termina) linhas.push_back(linha(a, d, false));
     } else {
-      for (Data d : datas_de_cobranca(a, de, ate)) linhas.push_back(linha(a, d, false));
+      for (Data d : datas_a_partir(a, proxima, de, ate)) linhas.push_back(linha(a, d, false));
     }
   }
   std::stable_sort(linhas.begin(), linhas.end(), [](const ProximaCobranca& x, const ProximaCobranca& y) {

@@ -25,6 +25,8 @@ Data passo_do_periodo(Data data, Periodo periodo, std::optional<uint32_t> dia);
 // Steps `proxima` with the subscription's period and billing day while it is before `ate`, at
 // most MAXIMO_DE_PASSOS steps.
 void avancar_proxima(Assinatura& assinatura, Data ate);
+// The day avancar_proxima would set, leaving the subscription as it is.
+Data proxima_avancada(const Assinatura& assinatura, Data ate);
 // The same for every subscription, whatever its situation.
 void avancar_proximas(std::span<Assinatura> assinaturas, Data ate);
 

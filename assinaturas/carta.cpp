@@ -4,10 +4,10 @@
 #include <set>
 #include <utility>
 
-#include <nlohmann/json.hpp>
 
 #include "assinaturas/data.h"
 #include "assinaturas/dinheiro.h"
+#include "assinaturas/escrita_json.h"
 #include "assinaturas/arquivo_carteira.h"
 #include "assinaturas/mensagens.h"
 #include "assinaturas/relatorios.h"
@@ -138,10 +138,9 @@ std::expected<Carta, std::string> carta(uint64_t id, TipoCarta tipo, Idioma idio
 
 std::expected<std::string, std::string> responder_carta(const std::expected<Carta, std::string>& resultado) {
   if (!resultado) return std::unexpected(resultado.error());
-  nlohmann::ordered_json objeto = nlohmann::ordered_json::object();
-  objeto["assunto"] = resultado->assunto;
-  objeto["texto"] = resultado->texto;
-  return json::texto_json(objeto, json::Layout::compacto);
+  json::Escritor e;
+  e.objeto().membro("assunto", resultado->assunto).membro("texto", resultado->texto).fechar();
+  return e.tirar();
 }
 
 }  // namespace assinaturas

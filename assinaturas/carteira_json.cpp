@@ -2,13 +2,11 @@
 
 #include <array>
 
-#include <nlohmann/json.hpp>
 
 namespace assinaturas {
 
 using json::Campo;
 using json::Valor;
-using nlohmann::ordered_json;
 
 namespace {
 
@@ -53,15 +51,6 @@ json::Resultado<Enum> ler_enumeracao(const Valor& v, const std::array<std::strin
   auto lido = json::ler_nome(v, nomes, esperado);
   if (!lido) return std::unexpected(lido.error());
   return static_cast<Enum>(*lido);
-}
-
-template <class T>
-ordered_json opcional(const std::optional<T>& valor) {
-  return valor ? ordered_json(*valor) : ordered_json(nullptr);
-}
-
-ordered_json data_opcional(const std::optional<Data>& data) {
-  return data ? escrever_data(*data) : ordered_json(nullptr);
 }
 
 }  // namespace
@@ -185,113 +174,95 @@ json::Resultado<Carteira> ler_carteira(std::string_view bytes) {
 
 // ---- Writers ----
 
-ordered_json escrever_data(Data data) { return exibir_data(data); }
+void escrever_data(json::Escritor& e, Data data) { e.texto(exibir_data(data)); }
 
-ordered_json escrever_categoria(Categoria categoria) { return std::string(nome_de(categoria)); }
-
-void escrever_periodo(ordered_json& objeto, Periodo periodo) { objeto["periodo"] = std::string(nome_de(periodo)); }
-
-void escrever_id(ordered_json& objeto, uint64_t id) { objeto["id"] = id; }
-
-void escrever_cobrancas(ordered_json& objeto, std::string_view chave, const std::vector<Cobranca>& cobrancas) {
-  ordered_json lista = ordered_json::array();
-  for (const Cobranca& c : cobrancas) lista.push_back(escrever_cobranca(c));
-  objeto[std::string(chave)] = std::move(lista);
+void escrever_data(json::Escritor& e, const std::optional<Data>& data) {
+  if (data) escrever_data(e, *data);
+  else e.nulo();
 }
 
-ordered_json escrever_situacao(const Situacao& situacao) {
-  ordered_json o = ordered_json::object();
-  o["tipo"] = std::string(NOMES_SITUACAO[situacao.index()]);
-  if (const Teste* t = std::get_if<Teste>(&situacao)) o["termina"] = escrever_data(t->termina);
-  if (const Cancelada* c = std::get_if<Cancelada>(&situacao)) o["em"] = escrever_data(c->em);
-  return o;
+void escrever_categoria(json::Escritor& e, Categoria categoria) { e.texto(nome_de(categoria)); }
+
+void escrever_cobrancas(json::Escritor& e, std::string_view chave, const std::vector<Cobranca>& cobrancas) {
+  e.chave(chave);
+  json::escrever_lista(e, cobrancas, escrever_cobranca);
 }
 
-ordered_json escrever_preco(const Preco& preco) {
-  ordered_json o = ordered_json::object();
-  o["desde"] = escrever_data(preco.desde);
-  o["valor"] = preco.valor;
-  return o;
+void escrever_situacao(json::Escritor& e, const Situacao& situacao) {
+  e.objeto().membro("tipo", NOMES_SITUACAO[situacao.index()]);
+  if (const Teste* t = std::get_if<Teste>(&situacao)) escrever_data(e.chave("termina"), t->termina);
+  if (const Cancelada* c = std::get_if<Cancelada>(&situacao)) escrever_data(e.chave("em"), c->em);
+  e.fechar();
 }
 
-ordered_json escrever_cobranca(const Cobranca& cobranca) {
-  ordered_json o = ordered_json::object();
-  o["data"] = escrever_data(cobranca.data);
-  o["valor"] = cobranca.valor;
-  o["descricao"] = cobranca.descricao;
-  return o;
+void escrever_preco(json::Escritor& e, const Preco& preco) {
+  e.objeto();
+  escrever_data(e.chave("desde"), preco.desde);
+  e.membro("valor", preco.valor).fechar();
 }
 
-ordered_json escrever_assinatura(const Assinatura& a) {
-  ordered_json o = ordered_json::object();
-  escrever_id(o, a.id);
-  o["nome"] = a.nome;
-  o["servico"] = opcional(a.servico);
-  o["categoria"] = escrever_categoria(a.categoria);
-  o["valor"] = a.valor;
-  o["moeda"] = a.moeda;
-  escrever_periodo(o, a.periodo);
-  o["proxima"] = escrever_data(a.proxima);
-  o["dia"] = opcional(a.dia);
-  o["situacao"] = escrever_situacao(a.situacao);
-  o["pagamento"] = a.pagamento;
-  o["responsavel"] = a.responsavel;
-  o["centro_de_custo"] = a.centro_de_custo;
-  o["notas"] = a.notas;
-  o["chave"] = opcional(a.chave);
-  ordered_json historico = ordered_json::array();
-  for (const Preco& p : a.historico) historico.push_back(escrever_preco(p));
-  o["historico"] = std::move(historico);
-  escrever_cobrancas(o, "apos_cancelamento", a.apos_cancelamento);
-  escrever_cobrancas(o, "duplicadas", a.duplicadas);
-  o["vista_em"] = data_opcional(a.vista_em);
-  o["criada"] = data_opcional(a.criada);
-  return o;
+void escrever_cobranca(json::Escritor& e, const Cobranca& cobranca) {
+  e.objeto();
+  escrever_data(e.chave("data"), cobranca.data);
+  e.membro("valor", cobranca.valor).membro("descricao", cobranca.descricao).fechar();
 }
 
-ordered_json escrever_carteira(const Carteira& c) {
-  ordered_json o = ordered_json::object();
-  ordered_json assinaturas = ordered_json::array();
-  for (const Assinatura& a : c.assinaturas) assinaturas.push_back(escrever_assinatura(a));
-  o["assinaturas"] = std::move(assinaturas);
-  o["proximo_id"] = c.proximo_id;
-  o["ignoradas"] = c.ignoradas;
-  o["avisar_dias"] = c.avisar_dias;
-  o["ultimo_aviso"] = data_opcional(c.ultimo_aviso);
-  return o;
+void escrever_assinatura(json::Escritor& e, const Assinatura& a) {
+  e.objeto().membro("id", a.id).membro("nome", a.nome).membro("servico", a.servico);
+  escrever_categoria(e.chave("categoria"), a.categoria);
+  e.membro("valor", a.valor).membro("moeda", a.moeda).membro("periodo", nome_de(a.periodo));
+  escrever_data(e.chave("proxima"), a.proxima);
+  e.membro("dia", a.dia);
+  escrever_situacao(e.chave("situacao"), a.situacao);
+  e.membro("pagamento", a.pagamento)
+      .membro("responsavel", a.responsavel)
+      .membro("centro_de_custo", a.centro_de_custo)
+      .membro("notas", a.notas)
+      .membro("chave", a.chave);
+  json::escrever_lista(e.chave("historico"), a.historico, escrever_preco);
+  escrever_cobrancas(e, "apos_cancelamento", a.apos_cancelamento);
+  escrever_cobrancas(e, "duplicadas", a.duplicadas);
+  escrever_data(e.chave("vista_em"), a.vista_em);
+  escrever_data(e.chave("criada"), a.criada);
+  e.fechar();
 }
 
-ordered_json escrever_proxima_cobranca(const ProximaCobranca& p) {
-  ordered_json o = ordered_json::object();
-  escrever_id(o, p.id);
-  o["nome"] = p.nome;
-  o["data"] = escrever_data(p.data);
-  o["valor"] = p.valor;
-  o["moeda"] = p.moeda;
-  o["fim_do_teste"] = p.fim_do_teste;
-  return o;
+void escrever_carteira(json::Escritor& e, const Carteira& c) {
+  e.objeto();
+  json::escrever_lista(e.chave("assinaturas"), c.assinaturas, escrever_assinatura);
+  e.membro("proximo_id", c.proximo_id).membro("ignoradas", c.ignoradas).membro("avisar_dias", c.avisar_dias);
+  escrever_data(e.chave("ultimo_aviso"), c.ultimo_aviso);
+  e.fechar();
 }
 
-ordered_json escrever_erro(const ErroComando& erro) {
-  ordered_json o = ordered_json::object();
+void escrever_proxima_cobranca(json::Escritor& e, const ProximaCobranca& p) {
+  e.objeto().membro("id", p.id).membro("nome", p.nome);
+  escrever_data(e.chave("data"), p.data);
+  e.membro("valor", p.valor).membro("moeda", p.moeda).membro("fim_do_teste", p.fim_do_teste).fechar();
+}
+
+void escrever_erro(json::Escritor& e, const ErroComando& erro) {
+  e.objeto();
   if (std::holds_alternative<erro_comando::NaoAchada>(erro)) {
-    o["erro"] = "nao_achada";
+    e.membro("erro", "nao_achada");
   } else if (const auto* invalida = std::get_if<erro_comando::Invalida>(&erro)) {
-    o["erro"] = "invalida";
-    o["motivo"] = invalida->motivo;
+    e.membro("erro", "invalida").membro("motivo", invalida->motivo);
   } else if (const auto* disco = std::get_if<erro_comando::Disco>(&erro)) {
-    o["erro"] = "disco";
-    o["mensagem"] = disco->mensagem;
+    e.membro("erro", "disco").membro("mensagem", disco->mensagem);
   }
-  return o;
+  e.fechar();
+}
+
+std::string erro_em_texto(const ErroComando& erro) {
+  return json::texto_de(escrever_erro, erro);
 }
 
 std::string carteira_em_texto(const Carteira& carteira) {
-  return json::texto_json(escrever_carteira(carteira), json::Layout::indentado);
+  return json::texto_de(escrever_carteira, carteira, json::Layout::indentado);
 }
 
 std::string assinatura_em_texto(const Assinatura& assinatura) {
-  return json::texto_json(escrever_assinatura(assinatura), json::Layout::compacto);
+  return json::texto_de(escrever_assinatura, assinatura);
 }
 
 }  // namespace assinaturas

@@ -5,15 +5,15 @@
 // position and every year-month-day text that interpretar_data reads.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "assinaturas/calendario.h"
 #include "assinaturas/carteira.h"
 #include "assinaturas/erro_comando.h"
+#include "assinaturas/escrita_json.h"
 #include "assinaturas/idioma.h"
 #include "assinaturas/json.h"
 
@@ -36,25 +36,25 @@ json::Resultado<Data> ler_data(const json::Valor& valor);
 json::Resultado<Idioma> ler_idioma(const json::Valor& valor);
 
 // ---- Writers ----
+// Each writes one value: a record's members in field order, every member always.
 
-nlohmann::ordered_json escrever_data(Data data);  // "YYYY-MM-DD"
-nlohmann::ordered_json escrever_categoria(Categoria categoria);
-// These add one member to `objeto`: "periodo", "id", and a list of charges under `chave`.
-void escrever_periodo(nlohmann::ordered_json& objeto, Periodo periodo);
-void escrever_id(nlohmann::ordered_json& objeto, uint64_t id);
-void escrever_cobrancas(nlohmann::ordered_json& objeto, std::string_view chave,
-                        const std::vector<Cobranca>& cobrancas);
-nlohmann::ordered_json escrever_situacao(const Situacao& situacao);
-nlohmann::ordered_json escrever_preco(const Preco& preco);
-nlohmann::ordered_json escrever_cobranca(const Cobranca& cobranca);
-nlohmann::ordered_json escrever_assinatura(const Assinatura& assinatura);
-nlohmann::ordered_json escrever_carteira(const Carteira& carteira);
+void escrever_data(json::Escritor& e, Data data);                       // "YYYY-MM-DD"
+void escrever_data(json::Escritor& e, const std::optional<Data>& data);  // or null
+void escrever_categoria(json::Escritor& e, Categoria categoria);
+// The member `chave` holding the list of charges.
+void escrever_cobrancas(json::Escritor& e, std::string_view chave, const std::vector<Cobranca>& cobrancas);
+void escrever_situacao(json::Escritor& e, const Situacao& situacao);
+void escrever_preco(json::Escritor& e, const Preco& preco);
+void escrever_cobranca(json::Escritor& e, const Cobranca& cobranca);
+void escrever_assinatura(json::Escritor& e, const Assinatura& assinatura);
+void escrever_carteira(json::Escritor& e, const Carteira& carteira);
 
 // {"id", "nome", "data", "valor", "moeda", "fim_do_teste"}.
-nlohmann::ordered_json escrever_proxima_cobranca(const ProximaCobranca& proxima);
+void escrever_proxima_cobranca(json::Escritor& e, const ProximaCobranca& proxima);
 // The error reply of a command: {"erro": "nao_achada"}, {"erro": "invalida", "motivo": text} or
 // {"erro": "disco", "mensagem": text}.
-nlohmann::ordered_json escrever_erro(const ErroComando& erro);
+void escrever_erro(json::Escritor& e, const ErroComando& erro);
+std::string erro_em_texto(const ErroComando& erro);  // compact
 
 // The list file's bytes (indented by two blanks, no line break at the end).
 std::string carteira_em_texto(const Carteira& carteira);

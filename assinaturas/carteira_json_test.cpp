@@ -93,7 +93,7 @@ TEST(CarteiraJson, FormaCompactaDeUmaAssinatura) {
 
 TEST(CarteiraJson, FormaCompactaDaProximaCobranca) {
   ProximaCobranca p{3, "Tocafy", dia(2024, 5, 3), 2190, "BRL", true};
-  EXPECT_EQ(json::texto_json(escrever_proxima_cobranca(p), json::Layout::compacto),
+  EXPECT_EQ(json::texto_de(escrever_proxima_cobranca, p),
             R"({"id":3,"nome":"Tocafy","data":"2024-05-03","valor":2190,"moeda":"BRL","fim_do_teste":true})");
 }
 

@@ -60,6 +60,20 @@ std::optional<Data> ler_forma_compacta(std::string_view texto) {
                              ler_decimal(texto.substr(4, 2)), ler_decimal(texto.substr(6, 2)));
 }
 
+// YYYY-MM-DD, the form of every date of the list file, which reads the same in any order (a
+// four-digit first piece is a year) without splitting the text.
+bool forma_da_lista(std::string_view texto) {
+  if (texto.size() != 10 || texto[4] != '-' || texto[7] != '-') return false;
+  for (std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
+    if (!eh_digito(texto[i])) return false;
+  return true;
+}
+
+std::optional<Data> ler_forma_da_lista(std::string_view texto) {
+  return data_de_ano_mes_dia(static_cast<int32_t>(ler_decimal(texto.substr(0, 4))),
+                             ler_decimal(texto.substr(5, 2)), ler_decimal(texto.substr(8, 2)));
+}
+
 // The non-empty pieces between ".", "-" and "/".
 std::vector<std::string_view> pedacos(std::string_view texto) {
   std::vector<std::string_view> saida;
@@ -134,6 +148,7 @@ std::optional<Data> data_de_ano_mes_dia(int32_t ano, uint32_t mes, uint32_t dia)
 
 std::optional<Data> interpretar_data(std::string_view texto, OrdemData ordem) {
   const std::string_view t = unicode::aparar_com_aspas(texto);
+  if (forma_da_lista(t)) return ler_forma_da_lista(t);
   if (forma_compacta(t, ordem)) return ler_forma_compacta(t);
   return ler_tres_partes(t, ordem);
 }
@@ -172,6 +187,19 @@ std::string formatar_data(Data data) {
 
 std::string exibir_data(Data data) {
   const DiaCivil d = ano_mes_dia(data);
+  if (d.ano >= 0 && d.ano <= 9999) {  // every date of a list; written without printf, which is slow
+    std::string texto = "0000-00-00";
+    const auto ano = static_cast<unsigned>(d.ano);
+    texto[0] = static_cast<char>('0' + ano / 1000);
+    texto[1] = static_cast<char>('0' + ano / 100 % 10);
+    texto[2] = static_cast<char>('0' + ano / 10 % 10);
+    texto[3] = static_cast<char>('0' + ano % 10);
+    texto[5] = static_cast<char>('0' + d.mes / 10);
+    texto[6] = static_cast<char>('0' + d.mes % 10);
+    texto[8] = static_cast<char>('0' + d.dia / 10);
+    texto[9] = static_cast<char>('0' + d.dia % 10);
+    return texto;
+  }
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%04d-%02u-%02u", d.ano, d.mes, d.dia);
   return buffer;

@@ -203,7 +203,7 @@ TEST(Edicao, IdQueNaoExisteDaNaoAchada) {
 }
 
 TEST(Edicao, FormaJsonDoErro) {
-  auto texto = [](const ErroComando& e) { return json::texto_json(escrever_erro(e), json::Layout::compacto); };
+  auto texto = [](const ErroComando& e) { return erro_em_texto(e); };
   EXPECT_EQ(texto(erro_comando::NaoAchada{}), R"({"erro":"nao_achada"})");
   EXPECT_EQ(texto(erro_comando::Invalida{"Confira o valor."}), R"({"erro":"invalida","motivo":"Confira o valor."})");
   EXPECT_EQ(texto(erro_comando::Disco{"No space left on device (os error 28)"}),

@@ -57,17 +57,14 @@ std::optional<Aumento> aumento_da_serie(const std::vector<Cobranca>& cobrancas) 
 
 constexpr std::array<const char*, 3> NOMES_CONFIANCA = {"baixa", "media", "alta"};
 
-nlohmann::ordered_json texto_ou_nulo(const std::optional<std::string>& texto) {
-  return texto ? nlohmann::ordered_json(*texto) : nlohmann::ordered_json(nullptr);
-}
-
-nlohmann::ordered_json escrever_aumento(const std::optional<Aumento>& aumento) {
-  if (!aumento) return nullptr;
-  nlohmann::ordered_json o = nlohmann::ordered_json::object();
-  o["de"] = aumento->de;
-  o["para"] = aumento->para;
-  o["em"] = escrever_data(aumento->em);
-  return o;
+void escrever_aumento(json::Escritor& e, const std::optional<Aumento>& aumento) {
+  if (!aumento) {
+    e.nulo();
+    return;
+  }
+  e.objeto().membro("de", aumento->de).membro("para", aumento->para);
+  escrever_data(e.chave("em"), aumento->em);
+  e.fechar();
 }
 
 bool parou_de_cobrar(const Serie& serie, Periodo periodo, Data ate) {
@@ -114,28 +111,21 @@ void ordenar_encontradas(std::vector<Encontrada>& encontradas) {
   });
 }
 
-nlohmann::ordered_json escrever_encontrada(const Encontrada& e) {
-  nlohmann::ordered_json o = nlohmann::ordered_json::object();
-  o["id"] = e.id;
-  o["chave"] = e.chave;
-  o["nome"] = e.nome;
-  o["servico"] = texto_ou_nulo(e.servico);
-  o["categoria"] = escrever_categoria(e.categoria);
-  escrever_periodo(o, e.periodo);
-  o["periodo_certo"] = e.periodo_certo;
-  o["valor"] = e.valor;
-  o["moeda"] = e.moeda;
-  escrever_cobrancas(o, "cobrancas", e.cobrancas);
-  o["ultima"] = escrever_data(e.ultima);
-  o["proxima"] = escrever_data(e.proxima);
-  o["dia"] = e.dia;
-  o["confianca"] = NOMES_CONFIANCA[static_cast<std::size_t>(e.confianca)];
-  o["aumento"] = escrever_aumento(e.aumento);
-  escrever_cobrancas(o, "duplicadas", e.duplicadas);
-  o["parou"] = e.parou;
-  o["cancelar"] = texto_ou_nulo(e.cancelar);
-  o["site"] = texto_ou_nulo(e.site);
-  return o;
+void escrever_encontrada(json::Escritor& e, const Encontrada& encontrada) {
+  const Encontrada& x = encontrada;
+  e.objeto().membro("id", x.id).membro("chave", x.chave).membro("nome", x.nome).membro("servico", x.servico);
+  escrever_categoria(e.chave("categoria"), x.categoria);
+  e.membro("periodo", nome_de(x.periodo))
+      .membro("periodo_certo", x.periodo_certo)
+      .membro("valor", x.valor)
+      .membro("moeda", x.moeda);
+  escrever_cobrancas(e, "cobrancas", x.cobrancas);
+  escrever_data(e.chave("ultima"), x.ultima);
+  escrever_data(e.chave("proxima"), x.proxima);
+  e.membro("dia", x.dia).membro("confianca", NOMES_CONFIANCA[static_cast<std::size_t>(x.confianca)]);
+  escrever_aumento(e.chave("aumento"), x.aumento);
+  escrever_cobrancas(e, "duplicadas", x.duplicadas);
+  e.membro("parou", x.parou).membro("cancelar", x.cancelar).membro("site", x.site).fechar();
 }
 
 }  // namespace assinaturas

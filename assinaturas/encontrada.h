@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
+#include "assinaturas/escrita_json.h"
 
 #include "assinaturas/carteira.h"
 
@@ -66,6 +66,6 @@ Encontrada montar_encontrada(Serie serie, std::size_t indice, const PeriodoAceit
 void ordenar_encontradas(std::vector<Encontrada>& encontradas);
 
 // The object of the import reply: the 19 fields in order, an absent value as null.
-nlohmann::ordered_json escrever_encontrada(const Encontrada& encontrada);
+void escrever_encontrada(json::Escritor& e, const Encontrada& encontrada);
 
 }  // namespace assinaturas

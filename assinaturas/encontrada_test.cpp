@@ -234,7 +234,7 @@ TEST(EncontradaJson, DezenoveCamposEmOrdem) {
   e.duplicadas = {{dia(2024, 3, 12), 3990, "NETFLIX \"2\""}};
   e.cancelar = "Cancele em netflix.com";
   e.site = "https://www.netflix.com/cancelplan";
-  EXPECT_EQ(json::texto_json(escrever_encontrada(e), json::Layout::compacto),
+  EXPECT_EQ(json::texto_de(escrever_encontrada, e),
             R"({"id":"netflix#0","chave":"NETFLIX","nome":"Netflix","servico":"netflix","categoria":"video",)"
             R"("periodo":"mensal","periodo_certo":true,"valor":4490,"moeda":"BRL","cobrancas":[)"
             R"({"data":"2024-03-10","valor":3990,"descricao":"NETFLIX.COM"},)"
@@ -250,7 +250,7 @@ TEST(EncontradaJson, DezenoveCamposEmOrdem) {
   livre.confianca = Confianca::media;
   livre.parou = true;
   livre.periodo = Periodo::semanal;
-  EXPECT_EQ(json::texto_json(escrever_encontrada(livre), json::Layout::compacto),
+  EXPECT_EQ(json::texto_de(escrever_encontrada, livre),
             R"({"id":"LOJA#1","chave":"LOJA","nome":"Loja","servico":null,"categoria":"outros",)"
             R"("periodo":"semanal","periodo_certo":false,"valor":0,"moeda":"","cobrancas":[],)"
             R"("ultima":"1970-01-01","proxima":"1970-01-01","dia":1,"confianca":"media","aumento":null,)"

@@ -9,7 +9,6 @@
 #include <unordered_set>
 #include <utility>
 
-#include <nlohmann/json.hpp>
 
 #include "assinaturas/arquivo_carteira.h"
 #include "assinaturas/calendario.h"
@@ -25,7 +24,6 @@ namespace assinaturas {
 
 namespace {
 
-using nlohmann::ordered_json;
 using PorMoeda = std::map<std::string, std::vector<Lancamento>>;
 
 // The entries of every statement read, by currency, and the texts their descriptions view.
@@ -153,30 +151,26 @@ void guardar_candidatas(Estado& estado, std::vector<Encontrada> candidatas) {
   if (!posse.marcada()) estado.encontradas.swap(candidatas);
 }
 
-ordered_json escrever_dia(const std::optional<Data>& dia) {
-  return dia ? escrever_data(*dia) : ordered_json(nullptr);
+void escrever_arquivo(json::Escritor& e, const ArquivoLido& a) {
+  e.objeto().membro("caminho", a.caminho).chave("formato");
+  if (a.formato) e.texto(*a.formato == FormatoExtrato::ofx ? "ofx" : "csv");
+  else e.nulo();
+  e.membro("lancamentos", a.lancamentos);
+  escrever_data(e.chave("de"), a.de);
+  escrever_data(e.chave("ate"), a.ate);
+  e.membro("cartao", a.cartao).membro("moeda", a.moeda).membro("ignoradas", a.ignoradas).membro("erro", a.erro);
+  e.fechar();
 }
 
-ordered_json escrever_arquivo(const ArquivoLido& a) {
-  ordered_json o = ordered_json::object();
-  o["caminho"] = a.caminho;
-  if (a.formato) o["formato"] = *a.formato == FormatoExtrato::ofx ? "ofx" : "csv";
-  else o["formato"] = nullptr;
-  o["lancamentos"] = a.lancamentos;
-  o["de"] = escrever_dia(a.de);
-  o["ate"] = escrever_dia(a.ate);
-  o["cartao"] = a.cartao;
-  o["moeda"] = a.moeda;
-  o["ignoradas"] = a.ignoradas;
-  o["erro"] = a.erro ? ordered_json(*a.erro) : ordered_json(nullptr);
-  return o;
+void escrever_aumento(json::Escritor& e, const LinhaAumento& l) {
+  e.lista().texto(l.nome).numero(l.de).numero(l.para).texto(l.moeda).fechar();
 }
 
-std::string texto_do_erro(const ErroComando& erro) {
-  return json::texto_json(escrever_erro(erro), json::Layout::compacto);
+void escrever_apos_cancelamento(json::Escritor& e, const LinhaAposCancelamento& l) {
+  e.lista().texto(l.nome).numero(l.quantidade).fechar();
 }
 
-std::string texto_da_falha(std::string_view motivo) { return texto_do_erro(falha_da_importacao(motivo)); }
+std::string texto_da_falha(std::string_view motivo) { return erro_em_texto(falha_da_importacao(motivo)); }
 
 }  // namespace
 
@@ -213,7 +207,7 @@ std::expected<ResultadoImportacao, ErroComando> importar_extratos(Estado& estado
   resultado.atualizadas = distintas(conciliacao.atualizadas);
   resultado.aumentos = linhas_de_aumento(conciliacao, nomes);
   resultado.apos_cancelamento = linhas_apos_cancelamento(conciliacao, nomes);
-  resultado.painel = montar_painel(carteira, dia);
+  resultado.painel = montar_painel(std::move(carteira), dia);
   resultado.novas = std::move(conciliacao.novas);
   // Last, so that a job that stops before this point leaves the previous candidates in place.
   guardar_candidatas(estado, resultado.novas);
@@ -221,22 +215,20 @@ std::expected<ResultadoImportacao, ErroComando> importar_extratos(Estado& estado
 }
 
 std::string escrever_resultado(const ResultadoImportacao& r) {
-  ordered_json o = ordered_json::object();
-  o["arquivos"] = json::escrever_lista(r.arquivos, escrever_arquivo);
-  o["lancamentos"] = r.lancamentos;
-  o["de"] = escrever_dia(r.de);
-  o["ate"] = escrever_dia(r.ate);
-  o["novas"] = json::escrever_lista(r.novas, escrever_encontrada);
-  o["parcelados"] = json::escrever_lista(r.parcelados, escrever_parcelado);
-  o["atualizadas"] = r.atualizadas;
-  o["aumentos"] = json::escrever_lista(r.aumentos, [](const LinhaAumento& l) {
-    return ordered_json::array({l.nome, l.de, l.para, l.moeda});
-  });
-  o["apos_cancelamento"] = json::escrever_lista(r.apos_cancelamento, [](const LinhaAposCancelamento& l) {
-    return ordered_json::array({l.nome, l.quantidade});
-  });
-  o["painel"] = escrever_painel(r.painel);
-  return json::texto_json(o, json::Layout::compacto);
+  json::Escritor e;
+  e.objeto();
+  json::escrever_lista(e.chave("arquivos"), r.arquivos, escrever_arquivo);
+  e.membro("lancamentos", r.lancamentos);
+  escrever_data(e.chave("de"), r.de);
+  escrever_data(e.chave("ate"), r.ate);
+  json::escrever_lista(e.chave("novas"), r.novas, escrever_encontrada);
+  json::escrever_lista(e.chave("parcelados"), r.parcelados, escrever_parcelado);
+  e.membro("atualizadas", r.atualizadas);
+  json::escrever_lista(e.chave("aumentos"), r.aumentos, escrever_aumento);
+  json::escrever_lista(e.chave("apos_cancelamento"), r.apos_cancelamento, escrever_apos_cancelamento);
+  escrever_painel(e.chave("painel"), r.painel);
+  e.fechar();
+  return e.tirar();
 }
 
 std::expected<std::string, std::string> responder_importacao(Estado& estado,
@@ -252,7 +244,7 @@ std::expected<std::string, std::string> responder_importacao(Estado& estado,
   }
   try {
     auto resultado = importar_extratos(estado, caminhos, moeda, hoje);
-    if (!resultado) return std::unexpected(texto_do_erro(resultado.error()));
+    if (!resultado) return std::unexpected(erro_em_texto(resultado.error()));
     return escrever_resultado(*resultado);
   } catch (const std::bad_alloc&) {
     return std::unexpected(std::move(sem_memoria));

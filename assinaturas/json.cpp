@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "assinaturas/leitura_json.h"
+
 namespace assinaturas::json {
 
 namespace {
@@ -138,7 +140,7 @@ Valor Valor::booleano(bool b) {
 Valor Valor::inteiro(uint64_t n) {
   Valor v;
   v.tipo_ = Tipo::sem_sinal;
-  v.sem_sinal_ = n;
+  v.numero_ = n;
   return v;
 }
 
@@ -146,41 +148,58 @@ Valor Valor::inteiro(int64_t n) {
   if (n >= 0) return inteiro(static_cast<uint64_t>(n));
   Valor v;
   v.tipo_ = Tipo::negativo;
-  v.negativo_ = n;
+  v.numero_ = static_cast<uint64_t>(n);
   return v;
 }
 
 Valor Valor::real(double d, std::string escrito) {
   Valor v;
   v.tipo_ = Tipo::real;
-  v.real_ = d;
-  v.texto_ = std::move(escrito);
+  v.numero_ = std::bit_cast<uint64_t>(d);
+  if (!escrito.empty()) v.conteudo_ = std::move(escrito);
   return v;
 }
 
 Valor Valor::texto(std::string t) {
   Valor v;
   v.tipo_ = Tipo::texto;
-  v.texto_ = std::move(t);
+  v.conteudo_ = std::move(t);
   return v;
 }
 
 Valor Valor::lista(std::vector<Valor> elementos) {
   Valor v;
   v.tipo_ = Tipo::lista;
-  v.elementos_ = std::move(elementos);
+  v.conteudo_ = std::move(elementos);
   return v;
 }
 
 Valor Valor::objeto(std::vector<Membro> membros) {
   Valor v;
   v.tipo_ = Tipo::objeto;
-  v.membros_ = std::move(membros);
+  v.conteudo_ = std::move(membros);
   return v;
 }
 
+namespace {
+
+template <class T>
+const T& conteudo_ou_vazio(const auto& conteudo) {
+  static const T VAZIO;
+  const T* presente = std::get_if<T>(&conteudo);
+  return presente ? *presente : VAZIO;
+}
+
+}  // namespace
+
+const std::string& Valor::como_texto() const { return conteudo_ou_vazio<std::string>(conteudo_); }
+const std::vector<Valor>& Valor::elementos() const { return conteudo_ou_vazio<std::vector<Valor>>(conteudo_); }
+const std::vector<Membro>& Valor::membros() const { return conteudo_ou_vazio<std::vector<Membro>>(conteudo_); }
+
+bool Valor::operator==(const Valor& outro) const = default;
+
 const Valor* Valor::membro(std::string_view chave) const {
-  for (const Membro& m : membros_)
+  for (const Membro& m : membros())
     if (m.chave == chave) return &m.valor;
   return nullptr;
 }
@@ -190,6 +209,11 @@ const Valor* Valor::membro(std::string_view chave) const {
 Resultado<Valor> analisar(std::string_view texto) {
   if (texto.starts_with("\xEF\xBB\xBF"))
     return std::unexpected(erro("syntax error at line 1, column 1: a byte-order mark is not allowed"));
+  if (std::optional<Valor> lido = ler_rapido(texto)) return std::move(*lido);
+  return analisar_pela_biblioteca(texto);
+}
+
+Resultado<Valor> analisar_pela_biblioteca(std::string_view texto) {
   Construtor construtor;
   bool ok = nlohmann::json::sax_parse(texto.begin(), texto.end(), &construtor,
                                       nlohmann::json::input_format_t::json, /*strict=*/true);
@@ -302,12 +326,16 @@ Resultado<std::size_t> ler_nome(const Valor& v, std::span<const std::string_view
 
 Resultado<void> ler_campos_do_objeto(std::span<const Membro> membros, std::span<const Campo> campos) {
   std::vector<bool> vistos(campos.size(), false);
+  // Members mostly come in field order: the search starts at the field after the last one found.
+  std::size_t proximo = 0;
   for (const Membro& m : membros) {
-    for (std::size_t i = 0; i < campos.size(); ++i) {
+    for (std::size_t passo = 0; passo < campos.size(); ++passo) {
+      const std::size_t i = (proximo + passo) % campos.size();
       if (campos[i].nome != m.chave) continue;
       if (vistos[i]) return std::unexpected(erro_campo_duplicado(m.chave));
       vistos[i] = true;
       if (auto lido = campos[i].ler(m.valor); !lido) return lido;
+      proximo = i + 1;
       break;
     }
   }
@@ -334,13 +362,6 @@ Resultado<void> ler_registro(const Valor& v, std::string_view registro, std::spa
   if (v.eh(Valor::Tipo::objeto)) return ler_campos_do_objeto(v.membros(), campos);
   if (v.eh(Valor::Tipo::lista)) return ler_campos_da_lista(v.elementos(), registro, campos);
   return std::unexpected(erro_tipo(v, registro));
-}
-
-// ---- Writing ----
-
-std::string texto_json(const nlohmann::ordered_json& valor, Layout layout) {
-  return valor.dump(layout == Layout::indentado ? 2 : -1, ' ', false,
-                    nlohmann::ordered_json::error_handler_t::replace);
 }
 
 }  // namespace assinaturas::json

@@ -6,8 +6,9 @@
 // negative, with a fraction or exponent). Records are read from it with the helpers below, which
 // produce the same messages everywhere: "missing field `x`", "duplicate field `x`",
 // "invalid type: …, expected …", "invalid value: …, expected …", "invalid length N, expected …",
-// "unknown variant `x`, expected one of `a`, `b`". Writing goes through nlohmann's ordered_json.
+// "unknown variant `x`, expected one of `a`, `b`". Writing is escrita_json.h's.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <expected>
@@ -18,6 +19,7 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -54,34 +56,37 @@ class Valor {
   Tipo tipo() const { return tipo_; }
   bool eh(Tipo t) const { return tipo_ == t; }
 
-  // Each accessor is meaningful only for its own kind.
+  // Each accessor is meaningful only for its own kind (a text, elements and members are empty on
+  // the others; the changing ones are for a list and an object only).
   bool como_booleano() const { return booleano_; }
-  uint64_t como_sem_sinal() const { return sem_sinal_; }
-  int64_t como_negativo() const { return negativo_; }
-  double como_real() const { return real_; }
-  const std::string& como_texto() const { return texto_; }
-  const std::vector<Valor>& elementos() const { return elementos_; }
-  std::vector<Valor>& elementos() { return elementos_; }
-  const std::vector<Membro>& membros() const { return membros_; }
-  std::vector<Membro>& membros() { return membros_; }
+  uint64_t como_sem_sinal() const { return numero_; }
+  int64_t como_negativo() const { return static_cast<int64_t>(numero_); }
+  double como_real() const { return std::bit_cast<double>(numero_); }
+  const std::string& como_texto() const;
+  const std::vector<Valor>& elementos() const;
+  std::vector<Valor>& elementos() { return std::get<std::vector<Valor>>(conteudo_); }
+  const std::vector<Membro>& membros() const;
+  std::vector<Membro>& membros() { return std::get<std::vector<Membro>>(conteudo_); }
 
   // The first member with this key, or null when there is none (or this is not an object).
   const Valor* membro(std::string_view chave) const;
 
+  // Same kind and contents; a real compares by value and by its text as written.
+  bool operator==(const Valor& outro) const;
+
  private:
+  // A list file holds tens of thousands of values: the tree keeps each one small.
   Tipo tipo_ = Tipo::nulo;
   bool booleano_ = false;
-  uint64_t sem_sinal_ = 0;
-  int64_t negativo_ = 0;
-  double real_ = 0;
-  std::string texto_;  // a string's text, or a real number as written
-  std::vector<Valor> elementos_;
-  std::vector<Membro> membros_;
+  uint64_t numero_ = 0;  // the bits of an unsigned, negative or real number
+  // A string's text or a real number as written; a list's elements; an object's members.
+  std::variant<std::monostate, std::string, std::vector<Valor>, std::vector<Membro>> conteudo_;
 };
 
 struct Membro {
   std::string chave;
   Valor valor;
+  bool operator==(const Membro&) const = default;
 };
 
 // The deepest nesting of arrays and objects that `analisar` accepts.
@@ -90,6 +95,9 @@ constexpr std::size_t PROFUNDIDADE_MAXIMA = 128;
 // One JSON value with nothing around it but JSON white space (blank, tab, line feed, carriage
 // return); a byte-order mark is not white space. Strings must be valid UTF-8.
 Resultado<Valor> analisar(std::string_view texto);
+// The same through nlohmann's reader: slower, and the source of the error texts; the fast reader
+// that `analisar` tries first is checked against it.
+Resultado<Valor> analisar_pela_biblioteca(std::string_view texto);
 
 // The tree of an already parsed value (a command's arguments). Such a value holds one member per
 // key, so readers never meet a duplicate in it.
@@ -198,21 +206,5 @@ Resultado<void> ler_registro(const Valor& valor, std::string_view registro,
 Resultado<void> ler_campos_do_objeto(std::span<const Membro> membros, std::span<const Campo> campos);
 Resultado<void> ler_campos_da_lista(std::span<const Valor> valores, std::string_view registro,
                                     std::span<const Campo> campos);
-
-// ---- Writing ----
-
-enum class Layout : uint8_t { compacto, indentado };
-// The text of a value: compact (no white space at all) or indented by two blanks per level, with
-// non-ASCII text unescaped and invalid UTF-8 replaced by U+FFFD.
-std::string texto_json(const nlohmann::ordered_json& valor, Layout layout);
-
-// The JSON array of `itens` in their order, each one as `escrever` writes it.
-template <class Itens, class Escritor>
-auto escrever_lista(const Itens& itens, Escritor escrever) {
-  using Json = std::invoke_result_t<Escritor&, const typename Itens::value_type&>;
-  Json lista = Json::array();
-  for (const auto& item : itens) lista.push_back(escrever(item));
-  return lista;
-}
 
 }  // namespace assinaturas::json

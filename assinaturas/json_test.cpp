@@ -165,15 +165,3 @@ TEST(Json, RegistroPorObjetoOuPorPosicao) {
   }
   EXPECT_EQ(ler(analisar_ok("[7]"))->b, "padrao");
 }
-
-TEST(Json, EscritaCompactaEIndentada) {
-  nlohmann::ordered_json o = nlohmann::ordered_json::object();
-  o["z"] = "a/b \"c\" \\ \b\f\n\r\t\x01\x1f ação \xC3";
-  o["a"] = nlohmann::ordered_json::array();
-  o["n"] = -1;
-  EXPECT_EQ(json::texto_json(o, json::Layout::compacto),
-            "{\"z\":\"a/b \\\"c\\\" \\\\ \\b\\f\\n\\r\\t\\u0001\\u001f ação \xEF\xBF\xBD\",\"a\":[],\"n\":-1}");
-  nlohmann::ordered_json p = nlohmann::ordered_json::object();
-  p["l"] = {1, 2};
-  EXPECT_EQ(json::texto_json(p, json::Layout::indentado), "{\n  \"l\": [\n    1,\n    2\n  ]\n}");
-}

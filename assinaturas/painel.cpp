@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <tuple>
 
-#include <nlohmann/json.hpp>
-
 #include "assinaturas/carteira_json.h"
 #include "assinaturas/json.h"
 #include "assinaturas/mensagens.h"
@@ -12,42 +10,41 @@
 
 namespace assinaturas {
 
-using nlohmann::ordered_json;
-
 namespace {
 
-ordered_json escrever_total(const TotalMoeda& total) {
-  ordered_json linha = ordered_json::object();
-  linha["moeda"] = total.moeda;
-  linha["por_mes"] = total.por_mes;
-  linha["por_ano"] = total.por_ano;
-  linha["categorias"] = json::escrever_lista(total.categorias, [](const std::pair<Categoria, Centavos>& c) {
-    return ordered_json::array({escrever_categoria(c.first), c.second});
-  });
-  linha["economia_por_mes"] = total.economia_por_mes;
-  return linha;
+void escrever_total(json::Escritor& e, const TotalMoeda& total) {
+  e.objeto().membro("moeda", total.moeda).membro("por_mes", total.por_mes).membro("por_ano", total.por_ano);
+  json::escrever_lista(e.chave("categorias"), total.categorias,
+                       [](json::Escritor& e, const std::pair<Categoria, Centavos>& c) {
+                         e.lista();
+                         escrever_categoria(e, c.first);
+                         e.numero(c.second).fechar();
+                       });
+  e.membro("economia_por_mes", total.economia_por_mes).fechar();
 }
 
-ordered_json escrever_resumo(const Resumo& resumo) {
-  ordered_json objeto = ordered_json::object();
-  objeto["totais"] = json::escrever_lista(resumo.totais, escrever_total);
-  objeto["ativas"] = resumo.ativas;
-  objeto["em_teste"] = resumo.em_teste;
-  objeto["pausadas"] = resumo.pausadas;
-  objeto["canceladas"] = resumo.canceladas;
-  return objeto;
+void escrever_resumo(json::Escritor& e, const Resumo& resumo) {
+  e.objeto();
+  json::escrever_lista(e.chave("totais"), resumo.totais, escrever_total);
+  e.membro("ativas", resumo.ativas)
+      .membro("em_teste", resumo.em_teste)
+      .membro("pausadas", resumo.pausadas)
+      .membro("canceladas", resumo.canceladas)
+      .fechar();
 }
 
-ordered_json escrever_aviso(const Aviso& aviso) {
-  ordered_json objeto = ordered_json::object();
-  objeto["tipo"] = nome_de(aviso.tipo);
-  objeto["nivel"] = nome_de(aviso.nivel);
-  objeto["titulo"] = aviso.titulo;
-  objeto["texto"] = aviso.texto;
-  objeto["ids"] = aviso.ids;
-  objeto["data"] = aviso.data ? escrever_data(*aviso.data) : ordered_json(nullptr);
-  return objeto;
+void escrever_aviso(json::Escritor& e, const Aviso& aviso) {
+  e.objeto()
+      .membro("tipo", nome_de(aviso.tipo))
+      .membro("nivel", nome_de(aviso.nivel))
+      .membro("titulo", aviso.titulo)
+      .membro("texto", aviso.texto)
+      .membro("ids", aviso.ids);
+  escrever_data(e.chave("data"), aviso.data);
+  e.fechar();
 }
+
+void escrever_dica(json::Escritor& e, const Dica& d) { e.lista().texto(d.chave).texto(d.url).texto(d.texto).fechar(); }
 
 }  // namespace
 
@@ -66,37 +63,29 @@ std::vector<Dica> dicas_de_cancelamento(std::span<const Assinatura> assinaturas)
   return dicas;
 }
 
-Painel montar_painel(const Carteira& carteira, Data hoje) {
+Painel montar_painel(Carteira carteira, Data hoje) {
   Painel painel;
   painel.dicas = dicas_de_cancelamento(carteira.assinaturas);
-  painel.assinaturas = carteira.assinaturas;
-  painel.resumo = calcular_resumo(painel.assinaturas);
-  painel.proximas = proximas_cobrancas(painel.assinaturas, hoje, DIAS_DAS_PROXIMAS_DO_PAINEL);
   painel.alertas = gerar_avisos(carteira, hoje);
   painel.avisar_dias = carteira.avisar_dias;
   painel.ignoradas = carteira.ignoradas.size();
+  painel.assinaturas = std::move(carteira.assinaturas);
+  painel.resumo = calcular_resumo(painel.assinaturas);
+  painel.proximas = proximas_cobrancas(painel.assinaturas, hoje, DIAS_DAS_PROXIMAS_DO_PAINEL);
   return painel;
 }
 
-void escrever_dicas(ordered_json& objeto, const std::vector<Dica>& dicas) {
-  objeto["dicas"] =
-      json::escrever_lista(dicas, [](const Dica& d) { return ordered_json::array({d.chave, d.url, d.texto}); });
+void escrever_painel(json::Escritor& e, const Painel& painel) {
+  e.objeto();
+  json::escrever_lista(e.chave("assinaturas"), painel.assinaturas, escrever_assinatura);
+  escrever_resumo(e.chave("resumo"), painel.resumo);
+  json::escrever_lista(e.chave("proximas"), painel.proximas, escrever_proxima_cobranca);
+  json::escrever_lista(e.chave("alertas"), painel.alertas, escrever_aviso);
+  e.membro("avisar_dias", painel.avisar_dias).membro("ignoradas", painel.ignoradas);
+  json::escrever_lista(e.chave("dicas"), painel.dicas, escrever_dica);
+  e.fechar();
 }
 
-ordered_json escrever_painel(const Painel& painel) {
-  ordered_json objeto = ordered_json::object();
-  objeto["assinaturas"] = json::escrever_lista(painel.assinaturas, escrever_assinatura);
-  objeto["resumo"] = escrever_resumo(painel.resumo);
-  objeto["proximas"] = json::escrever_lista(painel.proximas, escrever_proxima_cobranca);
-  objeto["alertas"] = json::escrever_lista(painel.alertas, escrever_aviso);
-  objeto["avisar_dias"] = painel.avisar_dias;
-  objeto["ignoradas"] = painel.ignoradas;
-  escrever_dicas(objeto, painel.dicas);
-  return objeto;
-}
-
-std::string painel_em_texto(const Painel& painel) {
-  return json::texto_json(escrever_painel(painel), json::Layout::compacto);
-}
+std::string painel_em_texto(const Painel& painel) { return json::texto_de(escrever_painel, painel); }
 
 }  // namespace assinaturas

@@ -6,11 +6,10 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "assinaturas/avisos.h"
 #include "assinaturas/calendario.h"
 #include "assinaturas/carteira.h"
+#include "assinaturas/escrita_json.h"
 #include "assinaturas/totais.h"
 
 namespace assinaturas {
@@ -35,16 +34,15 @@ struct Painel {
 
 inline constexpr int32_t DIAS_DAS_PROXIMAS_DO_PAINEL = 60;
 
-// The dashboard of the list as given on `hoje`; reads only (nothing rolled forward or saved).
-Painel montar_painel(const Carteira& carteira, Data hoje);
+// The dashboard of the list as given on `hoje` (nothing rolled forward or saved); the list's
+// subscriptions move into it.
+Painel montar_painel(Carteira carteira, Data hoje);
 
 // One tip per catalogued key among the subscriptions' `servico`, in the byte order of the keys.
 std::vector<Dica> dicas_de_cancelamento(std::span<const Assinatura> assinaturas);
 
 // The dashboard's JSON object, keys in field order (the import reply nests it as "painel").
-nlohmann::ordered_json escrever_painel(const Painel& painel);
-// Adds the member "dicas" to `objeto`: an array of [chave, url, texto] arrays.
-void escrever_dicas(nlohmann::ordered_json& objeto, const std::vector<Dica>& dicas);
+void escrever_painel(json::Escritor& e, const Painel& painel);
 // The reply of the list commands: the dashboard as compact JSON text.
 std::string painel_em_texto(const Painel& painel);
 

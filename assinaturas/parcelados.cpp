@@ -152,15 +152,10 @@ void ordenar_parcelados(std::vector<Parcelado>& parcelados) {
   std::ranges::stable_sort(parcelados, std::ranges::greater{}, &Parcelado::falta);
 }
 
-nlohmann::ordered_json escrever_parcelado(const Parcelado& p) {
-  nlohmann::ordered_json o = nlohmann::ordered_json::object();
-  o["nome"] = p.nome;
-  o["parcela"] = p.parcela;
-  o["total"] = p.total;
-  o["valor"] = p.valor;
-  o["data"] = escrever_data(p.data);
-  o["falta"] = p.falta;
-  return o;
+void escrever_parcelado(json::Escritor& e, const Parcelado& p) {
+  e.objeto().membro("nome", p.nome).membro("parcela", p.parcela).membro("total", p.total).membro("valor", p.valor);
+  escrever_data(e.chave("data"), p.data);
+  e.membro("falta", p.falta).fechar();
 }
 
 }  // namespace assinaturas

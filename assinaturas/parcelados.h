@@ -10,7 +10,7 @@
 #include <tuple>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
+#include "assinaturas/escrita_json.h"
 
 #include "assinaturas/data.h"
 #include "assinaturas/dinheiro.h"
@@ -71,6 +71,6 @@ std::vector<Parcelado> parcelados_do_registro(RegistroDeParcelas registro);
 void ordenar_parcelados(std::vector<Parcelado>& parcelados);
 
 // The object of the import reply: {"nome", "parcela", "total", "valor", "data", "falta"}.
-nlohmann::ordered_json escrever_parcelado(const Parcelado& parcelado);
+void escrever_parcelado(json::Escritor& e, const Parcelado& parcelado);
 
 }  // namespace assinaturas

@@ -193,6 +193,6 @@ TEST(Parcelados, ValorEnormeSatura) {
 
 TEST(Parcelados, Json) {
   const Parcelado p{"Loja \"X\"", 3, 10, 15000, 19792, 105000};
-  EXPECT_EQ(json::texto_json(escrever_parcelado(p), json::Layout::compacto),
+  EXPECT_EQ(json::texto_de(escrever_parcelado, p),
             R"({"nome":"Loja \"X\"","parcela":3,"total":10,"valor":15000,"data":"2024-03-10","falta":105000})");
 }

@@ -73,9 +73,9 @@ void conferir_cobrancas(const Deteccao& d, const std::map<std::string, std::vect
         if (it == livres.end()) std::abort();
         livres.erase(it);
       }
-    (void)json::texto_json(escrever_encontrada(e), json::Layout::compacto);
+    (void)json::texto_de(escrever_encontrada, e);
   }
-  for (const Parcelado& p : d.parcelados) (void)json::texto_json(escrever_parcelado(p), json::Layout::compacto);
+  for (const Parcelado& p : d.parcelados) (void)json::texto_de(escrever_parcelado, p);
 }
 
 void conferir_series(const std::vector<Lancamento>& lancamentos) {

@@ -2,10 +2,8 @@
 // itself never sees them, so a dropped file is never opened in it. Other drags (text inside the
 // page) are left to the web view.
 
-#include <nlohmann/json.hpp>
-
 #include "app/plataforma/concha_interna.h"
-#include "assinaturas/json.h"
+#include "assinaturas/escrita_json.h"
 
 namespace lumora::plataforma {
 
@@ -22,12 +20,12 @@ bool traz_arquivos(GdkDragContext* contexto) {
 
 void avisar_pagina(Concha::Estado& estado, const char* tipo, const std::vector<std::string>* caminhos) {
   if (estado.visao == nullptr) return;
-  nlohmann::ordered_json evento{{"tipo", tipo}};
-  if (caminhos) evento["caminhos"] = *caminhos;
-  evento["x"] = estado.arraste.x;
-  evento["y"] = estado.arraste.y;
-  const std::string script = "window.__LUMORA__&&window.__LUMORA__[Symbol.for('lumora.arquivos')](" +
-                             assinaturas::json::texto_json(evento, assinaturas::json::Layout::compacto) + ")";
+  assinaturas::json::Escritor evento;
+  evento.objeto().membro("tipo", tipo);
+  if (caminhos) evento.membro("caminhos", *caminhos);
+  evento.membro("x", estado.arraste.x).membro("y", estado.arraste.y).fechar();
+  const std::string script =
+      "window.__LUMORA__&&window.__LUMORA__[Symbol.for('lumora.arquivos')](" + evento.resultado() + ")";
   webkit_web_view_evaluate_javascript(estado.visao, script.c_str(), -1, nullptr, nullptr, nullptr, nullptr, nullptr);
 }
 

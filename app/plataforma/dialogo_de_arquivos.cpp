@@ -1,9 +1,7 @@
 // The native open-file dialog the page opens: several files, the page's filters in its order.
 
-#include <nlohmann/json.hpp>
-
 #include "app/plataforma/concha_interna.h"
-#include "assinaturas/json.h"
+#include "assinaturas/escrita_json.h"
 
 namespace lumora::plataforma {
 
@@ -15,11 +13,12 @@ struct DialogoAberto {
 };
 
 std::string caminhos_escolhidos(GtkFileChooser* dialogo) {
-  nlohmann::ordered_json caminhos = nlohmann::ordered_json::array();
+  assinaturas::json::Escritor caminhos;
+  caminhos.lista();
   GSList* nomes = gtk_file_chooser_get_filenames(dialogo);
-  for (GSList* i = nomes; i != nullptr; i = i->next) caminhos.push_back(static_cast<const char*>(i->data));
+  for (GSList* i = nomes; i != nullptr; i = i->next) caminhos.texto(static_cast<const char*>(i->data));
   g_slist_free_full(nomes, g_free);
-  return assinaturas::json::texto_json(caminhos, assinaturas::json::Layout::compacto);
+  return caminhos.fechar().tirar();
 }
 
 void ao_responder(GtkNativeDialog* dialogo, gint resposta, gpointer dados) {
