@@ -7,6 +7,7 @@
 #include <future>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/inicio.h"
@@ -25,8 +26,13 @@ std::expected<std::filesystem::path, std::string> programa_substituido() {
   return proprio->parent_path() / "lumora-subscriptions";
 }
 
-std::string linha_de_resposta(const lumora::Resposta& r) {
-  return std::string(r.ok ? R"({"ok":true,"v":)" : R"({"ok":false,"e":)") + r.json + "}";
+// A dashboard reply is large: its line is written in pieces rather than copied into one.
+void escrever_linha_de_resposta(const lumora::Resposta& r) {
+  const std::string_view inicio = r.ok ? R"({"ok":true,"v":)" : R"({"ok":false,"e":)";
+  std::fwrite(inicio.data(), 1, inicio.size(), stdout);
+  std::fwrite(r.json.data(), 1, r.json.size(), stdout);
+  std::fputs("}\n", stdout);
+  std::fflush(stdout);
 }
 
 // A line that is not a call gets an error line of the driver's own.
@@ -72,8 +78,7 @@ int main(int argc, char** argv) {
       lumora::despachar(compartilhado, std::move(*chamada));
       resposta = futura.get();
     }
-    std::fputs((linha_de_resposta(resposta) + "\n").c_str(), stdout);
-    std::fflush(stdout);
+    escrever_linha_de_resposta(resposta);
   }
   return 0;
 }
