@@ -119,6 +119,20 @@ TEST_F(RespostasGravadas, ImportacoesGeradasSobreAListaGuardada) {
   }
 }
 
+// Statements of several megabytes, whose rows are read in pieces on several threads.
+TEST_F(RespostasGravadas, ImportacoesGrandesLidasEmPedacos) {
+  for (const Gerado& g : GERADOS) {
+    if (g.formato == gerados::Formato::ofx_sgml || g.formato == gerados::Formato::ofx_xml) continue;
+    SCOPED_TRACE(g.caso);
+    fs::remove_all(dados());
+    guardar(gerados::lista_guardada(2023));
+    gerados::Pedido pedido = pedido_pequeno(g.formato, g.semente + 20);
+    pedido.tamanho = 4'000'000;
+    pedido.compras_por_dia = 80;
+    conferir_importacao(std::string("importacao-grande-") + g.caso, {gerar(std::string(g.caso) + "-grande.txt", pedido)});
+  }
+}
+
 TEST_F(RespostasGravadas, ImportacaoDeVariosArquivosSemLista) {
   std::vector<fs::path> caminhos;
   for (const Gerado& g : GERADOS) {
