@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <thread>
 
 #include "assinaturas/busca_ascii.h"
 #include "assinaturas/codificacao.h"
 #include "assinaturas/comerciante.h"
+#include "assinaturas/paralelo.h"
 #include "assinaturas/sistema.h"
 #include "assinaturas/unicode.h"
 
@@ -56,12 +58,14 @@ bool eh_ascii(std::string_view texto) {
 // line end, still written by some spreadsheet exports) is split at its carriage returns. Lines of
 // windows-1252 bytes are converted as they are read (their line ends are the same bytes): a line
 // is valid until the next one is read.
+char fim_de_linha_de(std::string_view texto) { return texto.find('\n') == std::string_view::npos ? '\r' : '\n'; }
+
 class Linhas {
  public:
-  explicit Linhas(const TextoCsv& fonte)
-      : texto_(fonte.texto),
-        fim_de_linha_(texto_.find('\n') == std::string_view::npos ? '\r' : '\n'),
-        codificacao_(fonte.codificacao) {}
+  explicit Linhas(const TextoCsv& fonte) : Linhas(fonte.texto, fim_de_linha_de(fonte.texto), fonte.codificacao) {}
+  // A piece of a text cut after a line end, walked with the whole text's line end.
+  Linhas(std::string_view texto, char fim_de_linha, Codificacao codificacao)
+      : texto_(texto), fim_de_linha_(fim_de_linha), codificacao_(codificacao) {}
 
   // Where the next line starts.
   const char* posicao() const { return texto_.data() + std::min(pos_, texto_.size()); }
@@ -331,6 +335,61 @@ std::optional<Plano> inferir_colunas(const TextoCsv& fonte, char delimitador) {
   return plano;
 }
 
+// ---- the data rows, in pieces ----
+
+// The data rows are cut into pieces of whole lines, one per thread: no piece is smaller than this.
+constexpr std::size_t MENOR_PEDACO = 1 << 20;
+
+struct Pedaco {
+  std::string_view texto;
+  char fim_de_linha;
+  Codificacao codificacao;
+};
+
+// The rows after the header, cut after line ends into at most one piece per thread.
+std::vector<Pedaco> pedacos_dos_dados(const TextoCsv& fonte, const Plano& plano) {
+  Linhas linhas(fonte);
+  std::string_view linha;
+  for (std::size_t i = 0; i < plano.primeira_linha && linhas.proxima(linha); ++i) {
+  }
+  const std::string_view dados(linhas.posicao(), static_cast<std::size_t>(fonte.texto.data() + fonte.texto.size() -
+                                                                           linhas.posicao()));
+  const char fim_de_linha = fim_de_linha_de(fonte.texto);
+  const std::size_t quantos = std::clamp<std::size_t>(dados.size() / MENOR_PEDACO, 1,
+                                                      std::clamp(std::thread::hardware_concurrency(), 1u, MAXIMO_DE_LINHAS));
+  std::vector<Pedaco> pedacos;  // at least one, empty when there are no data rows
+  for (std::size_t k = 1, comeco = 0; k <= quantos; ++k) {
+    std::size_t corte = dados.size();
+    if (k < quantos) {
+      const std::size_t achado = dados.find(fim_de_linha, std::max(comeco, dados.size() * k / quantos));
+      if (achado != std::string_view::npos) corte = achado + 1;
+    }
+    pedacos.push_back(Pedaco{dados.substr(comeco, corte - comeco), fim_de_linha, fonte.codificacao});
+    comeco = corte;
+    if (comeco == dados.size()) break;
+  }
+  return pedacos;
+}
+
+// The last pass tells the text's owner, every few megabytes of each piece, which part of the text
+// it is done with.
+constexpr std::size_t AVISO_DE_LEITURA = 1 << 20;
+
+template <typename Funcao>
+void para_cada_linha(const Pedaco& pedaco, const TextoCsv::Lido* avisar, Funcao funcao) {
+  Linhas linhas(pedaco.texto, pedaco.fim_de_linha, pedaco.codificacao);
+  const char* avisado = linhas.posicao();
+  const bool avisando = avisar && *avisar;
+  for (std::string_view linha; linhas.proxima(linha);) {
+    funcao(linha);
+    if (avisando && static_cast<std::size_t>(linhas.posicao() - avisado) >= AVISO_DE_LEITURA) {
+      (*avisar)(avisado, linhas.posicao());
+      avisado = linhas.posicao();
+    }
+  }
+  if (avisando) (*avisar)(avisado, linhas.posicao());
+}
+
 // ---- date order ----
 
 // interpretar_data in the three orders, remembered for the last text (a statement lists many
@@ -353,48 +412,42 @@ class DatasDaCelula {
   bool visto_ = false;
 };
 
-// The last pass tells the text's owner, every few megabytes, how far the text is read for good.
-enum class Passagem { outra, ultima };
-constexpr std::size_t AVISO_DE_LEITURA = 4 << 20;
-
-template <typename Funcao>
-void para_cada_linha_de_dados(const TextoCsv& fonte, const Plano& plano, Passagem passagem, Funcao funcao) {
-  Linhas linhas(fonte);
-  std::string_view linha;
-  for (std::size_t i = 0; i < plano.primeira_linha && linhas.proxima(linha); ++i) {
-  }
-  const bool avisar = passagem == Passagem::ultima && fonte.lido_ate;
-  const char* avisado = linhas.posicao();
-  while (linhas.proxima(linha)) {
-    funcao(linha);
-    if (avisar && static_cast<std::size_t>(linhas.posicao() - avisado) >= AVISO_DE_LEITURA)
-      fonte.lido_ate(avisado = linhas.posicao());
-  }
-}
+using DatasLidas = std::array<uint64_t, 3>;  // per order: the date cells that read in it
 
 struct OrdemEscolhida {
   OrdemData ordem;
-  uint64_t datas;  // the date cells that read in that order: at most this many entries
+  std::vector<uint64_t> datas;  // per piece: the date cells that read in that order, a bound of its entries
 };
 
-OrdemEscolhida ordem_das_datas(const TextoCsv& fonte, char delimitador, const Plano& plano) {
-  std::array<uint64_t, 3> lidas{};
+DatasLidas datas_lidas(const Pedaco& pedaco, char delimitador, std::size_t coluna) {
+  DatasLidas lidas{};
   Celulas celulas;
   DatasDaCelula datas;
-  const std::size_t coluna = plano.colunas.data;
-  para_cada_linha_de_dados(fonte, plano, Passagem::outra, [&](std::string_view linha) {
+  para_cada_linha(pedaco, nullptr, [&](std::string_view linha) {
     celulas.dividir(linha, delimitador, coluna + 1);
     std::string_view celula = celulas.ou_vazia(coluna);
     if (celula.empty()) return;
     const auto& dias = datas.ler(celula);
     for (std::size_t k = 0; k < 3; ++k) lidas[k] += dias[k].has_value();
   });
+  return lidas;
+}
+
+OrdemEscolhida ordem_das_datas(std::span<const Pedaco> pedacos, char delimitador, const Plano& plano) {
+  std::vector<DatasLidas> por_pedaco(pedacos.size());
+  em_paralelo(pedacos.size(), [&](std::size_t k) { por_pedaco[k] = datas_lidas(pedacos[k], delimitador, plano.colunas.data); }, 1);
+  DatasLidas lidas{};
+  for (const DatasLidas& l : por_pedaco)
+    for (std::size_t k = 0; k < 3; ++k) lidas[k] += l[k];
   const uint64_t d = lidas[static_cast<std::size_t>(OrdemData::DiaMesAno)];
   const uint64_t a = lidas[static_cast<std::size_t>(OrdemData::AnoMesDia)];
   const uint64_t m = lidas[static_cast<std::size_t>(OrdemData::MesDiaAno)];
-  if (a > d && a > m) return {OrdemData::AnoMesDia, a};
-  if (m > d || (m == d && plano.datas_em_ingles)) return {OrdemData::MesDiaAno, m};
-  return {OrdemData::DiaMesAno, d};
+  OrdemData ordem = OrdemData::DiaMesAno;
+  if (a > d && a > m) ordem = OrdemData::AnoMesDia;
+  else if (m > d || (m == d && plano.datas_em_ingles)) ordem = OrdemData::MesDiaAno;
+  OrdemEscolhida escolhida{ordem, {}};
+  for (const DatasLidas& l : por_pedaco) escolhida.datas.push_back(l[static_cast<std::size_t>(ordem)]);
+  return escolhida;
 }
 
 // ---- rows ----
@@ -433,37 +486,86 @@ bool maioria_positiva(const std::vector<Lancamento>& lancamentos) {
   return 10 * positivos > 6 * static_cast<uint64_t>(lancamentos.size());
 }
 
-ResultadoExtrato ler_linhas(const TextoCsv& fonte, char delimitador, const Plano& plano) {
-  const Colunas& colunas = plano.colunas;
-  const OrdemEscolhida ordem = ordem_das_datas(fonte, delimitador, plano);
-  Extrato extrato;
-  extrato.formato = FormatoExtrato::csv;
-  extrato.lancamentos.reserve(ordem.datas);
-  sistema::preferir_paginas_grandes(extrato.lancamentos.data(), extrato.lancamentos.capacity() * sizeof(Lancamento));
-  Celulas celulas;
-  DatasDaCelula datas;
-  const std::optional<std::size_t> coluna_da_moeda = colunas.valor ? colunas.valor : colunas.debito;
+// What the rows of one piece give. Its entries are written from `inicio` of the statement's list,
+// where room was left for as many as it has dates.
+struct LidoDoPedaco {
+  std::size_t inicio = 0;
+  std::size_t quantos = 0;
+  std::optional<std::string> moeda;  // from its first row that shows one
+  uint64_t ignoradas = 0;
+  TextosDoExtrato textos;
+};
+
+// How every piece's rows are read.
+struct LeituraDasLinhas {
+  char delimitador;
+  const Colunas& colunas;
+  OrdemData ordem;
+  const TextoCsv::Lido& avisar;
   // Only the cells up to the last column used are split. A row whose cells are all empty gives no
   // entry and counts nothing, whatever the cells beyond: it needs no test of its own.
-  const std::size_t usadas = 1 + std::max({colunas.data, colunas.descricao, colunas.valor.value_or(0),
-                                           colunas.debito.value_or(0), colunas.credito.value_or(0)});
+  std::size_t usadas = 1 + std::max({colunas.data, colunas.descricao, colunas.valor.value_or(0),
+                                     colunas.debito.value_or(0), colunas.credito.value_or(0)});
+  std::optional<std::size_t> coluna_da_moeda = colunas.valor ? colunas.valor : colunas.debito;
+};
 
-  para_cada_linha_de_dados(fonte, plano, Passagem::ultima, [&](std::string_view linha) {
-    celulas.dividir(linha, delimitador, usadas);
-    if (!extrato.moeda)
-      if (auto celula = celulas.se_houver(coluna_da_moeda)) extrato.moeda = moeda_pelas_marcas(*celula);
+void ler_pedaco(const Pedaco& pedaco, const LeituraDasLinhas& leitura, Lancamento* destino, LidoDoPedaco& lido) {
+  const Colunas& colunas = leitura.colunas;
+  Celulas celulas;
+  DatasDaCelula datas;
+  para_cada_linha(pedaco, &leitura.avisar, [&](std::string_view linha) {
+    celulas.dividir(linha, leitura.delimitador, leitura.usadas);
+    if (!lido.moeda)
+      if (auto celula = celulas.se_houver(leitura.coluna_da_moeda)) lido.moeda = moeda_pelas_marcas(*celula);
     std::optional<Data> data;
-    if (colunas.data < celulas.size()) data = datas.ler(celulas[colunas.data])[static_cast<std::size_t>(ordem.ordem)];
+    if (colunas.data < celulas.size()) data = datas.ler(celulas[colunas.data])[static_cast<std::size_t>(leitura.ordem)];
     std::string_view descricao = celulas.ou_vazia(colunas.descricao);
     std::optional<Centavos> valor = valor_da_linha(celulas, colunas);
     if (data && !descricao.empty() && valor)
-      extrato.lancamentos.push_back(Lancamento{extrato.textos->guardar(descricao), *valor, *data});
+      destino[lido.quantos++] = Lancamento{lido.textos.guardar(descricao), *valor, *data};
     else if (data || valor)
-      ++extrato.ignoradas;
+      ++lido.ignoradas;
   });
+}
+
+// The pieces' results in the order of their rows: the entries moved together, the first currency
+// seen, the texts in the statement's store.
+void juntar_pedacos(std::vector<LidoDoPedaco>& lidos, Extrato& extrato) {
+  std::size_t juntos = 0;
+  for (LidoDoPedaco& lido : lidos) {
+    const auto inicio = extrato.lancamentos.begin() + static_cast<std::ptrdiff_t>(lido.inicio);
+    std::move(inicio, inicio + static_cast<std::ptrdiff_t>(lido.quantos),
+              extrato.lancamentos.begin() + static_cast<std::ptrdiff_t>(juntos));
+    juntos += lido.quantos;
+    if (!extrato.moeda) extrato.moeda = std::move(lido.moeda);
+    extrato.ignoradas += lido.ignoradas;
+    extrato.textos->juntar(std::move(lido.textos));
+  }
+  extrato.lancamentos.resize(juntos);
+}
+
+ResultadoExtrato ler_linhas(const TextoCsv& fonte, char delimitador, const Plano& plano) {
+  const std::vector<Pedaco> pedacos = pedacos_dos_dados(fonte, plano);
+  const OrdemEscolhida ordem = ordem_das_datas(pedacos, delimitador, plano);
+  std::vector<LidoDoPedaco> lidos(pedacos.size());
+  std::size_t lugares = 0;
+  for (std::size_t k = 0; k < pedacos.size(); ++k) {
+    lidos[k].inicio = lugares;
+    lugares += ordem.datas[k];
+  }
+  Extrato extrato;
+  extrato.formato = FormatoExtrato::csv;
+  extrato.lancamentos.reserve(lugares);
+  sistema::preferir_paginas_grandes(extrato.lancamentos.data(), extrato.lancamentos.capacity() * sizeof(Lancamento));
+  extrato.lancamentos.resize(lugares);
+  const LeituraDasLinhas leitura{delimitador, plano.colunas, ordem.ordem, fonte.lido};
+  em_paralelo(pedacos.size(), [&](std::size_t k) {
+    ler_pedaco(pedacos[k], leitura, extrato.lancamentos.data() + lidos[k].inicio, lidos[k]);
+  }, 1);
+  juntar_pedacos(lidos, extrato);
   if (extrato.lancamentos.empty()) return std::unexpected(erro_extrato::SemLancamentos{});
 
-  extrato.cartao = (colunas.valor && maioria_positiva(extrato.lancamentos)) || plano.cartao_pelo_cabecalho;
+  extrato.cartao = (plano.colunas.valor && maioria_positiva(extrato.lancamentos)) || plano.cartao_pelo_cabecalho;
   if (extrato.cartao)
     for (Lancamento& l : extrato.lancamentos) l.valor = -l.valor;
   return extrato;

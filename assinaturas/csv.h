@@ -28,12 +28,14 @@ enum class Codificacao : uint8_t { utf8, windows_1252 };
 
 ResultadoExtrato ler_csv(std::string_view texto, Codificacao codificacao = Codificacao::utf8);
 
-// What ler_csv reads, with whom to tell, now and then during its last pass over the rows, where the
-// part of the text it is done with ends (the owner of a mapped file can let go of that part).
+// What ler_csv reads, with whom to tell, now and then during its last pass over the rows, which
+// parts of the text it is done with (the owner of a mapped file can let go of them). The rows are
+// read in pieces on several threads, so parts may be told from any of them, in any order.
 struct TextoCsv {
+  using Lido = std::function<void(const char* de, const char* ate)>;
   std::string_view texto;
   Codificacao codificacao = Codificacao::utf8;
-  std::function<void(const char* lido_ate)> lido_ate;
+  Lido lido;
 };
 ResultadoExtrato ler_csv(const TextoCsv& fonte);
 

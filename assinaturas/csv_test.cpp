@@ -392,4 +392,41 @@ TEST(Csv, LinhasIgnoradasEPuladas) {
   EXPECT_EQ(e.ignoradas, 3u);
   EXPECT_TRUE(sem_lancamentos("Data;Desc;Valor\n05/01/2024;;-1,00\n"));
   EXPECT_TRUE(sem_lancamentos(""));
+  EXPECT_TRUE(sem_lancamentos("Data;Desc;Valor\n"));  // a header and no rows at all
+}
+
+// A statement of several megabytes is read in pieces of whole lines on several threads: the
+// result is the one of a reading from top to bottom, whatever piece holds what.
+TEST(Csv, ExtratoGrandeLidoEmPedacosComoDeCimaABaixo) {
+  for (const char* fim_de_linha : {"\n", "\r\n", "\r"}) {
+    std::string texto = std::string("Data;Descricao;Valor") + fim_de_linha;
+    std::size_t esperados = 0, ignoradas = 0;
+    for (std::size_t i = 0; texto.size() < (9 << 20); ++i) {
+      const std::string dia = "0" + std::to_string(1 + i % 9) + "/03/2024";
+      if (i % 1000 == 999) {
+        texto += dia + ";;-1,00";  // no description: ignored, in every piece
+        ++ignoradas;
+      } else {
+        texto += dia + ";\"LOJA; " + std::to_string(i) + "\";-" + std::to_string(1 + i % 500) + ",25";
+        ++esperados;
+      }
+      texto += fim_de_linha;
+    }
+    // The only currency mark stands on the last row, in the last piece.
+    texto += std::string("10/03/2024;ULTIMA;R$ -7,00") + fim_de_linha;
+    ++esperados;
+    const Extrato e = ler(texto);
+    SCOPED_TRACE(fim_de_linha[0] == '\r' && !fim_de_linha[1] ? "CR" : fim_de_linha);
+    ASSERT_EQ(e.lancamentos.size(), esperados);
+    EXPECT_EQ(e.ignoradas, ignoradas);
+    EXPECT_EQ(e.moeda, "BRL");
+    // The rows' order, across the pieces' seams.
+    for (std::size_t k = 0, i = 0; k + 1 < e.lancamentos.size(); ++i) {
+      if (i % 1000 == 999) continue;
+      ASSERT_EQ(e.lancamentos[k].descricao, "LOJA; " + std::to_string(i)) << k;
+      ++k;
+    }
+    EXPECT_EQ(e.lancamentos.back().descricao, "ULTIMA");
+    EXPECT_EQ(e.lancamentos.back().valor, -700);
+  }
 }

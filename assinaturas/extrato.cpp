@@ -70,9 +70,20 @@ std::optional<ErroExtrato> triagem(std::string_view bytes) {
   return std::nullopt;
 }
 
-constexpr std::size_t BLOCO_DE_TEXTOS = 4 << 20;
+// A statement's rows are read on several threads, each with its own store: the blocks are small
+// enough that the part of each thread's last block left unused costs little.
+constexpr std::size_t BLOCO_DE_TEXTOS = 1 << 20;
 
 }  // namespace
+
+void TextosDoExtrato::juntar(TextosDoExtrato&& outro) {
+  // The blocks move as they are, so the views into them stay valid.
+  blocos_.insert(blocos_.end(), std::make_move_iterator(outro.blocos_.begin()),
+                 std::make_move_iterator(outro.blocos_.end()));
+  outro.blocos_.clear();
+  outro.livre_ = nullptr;
+  outro.restante_ = 0;
+}
 
 std::string_view TextosDoExtrato::guardar(std::string_view texto) {
   if (texto.size() > restante_) {
@@ -80,7 +91,6 @@ std::string_view TextosDoExtrato::guardar(std::string_view texto) {
     restante_ = std::max(BLOCO_DE_TEXTOS, texto.size());
     blocos_.push_back(std::make_unique_for_overwrite<char[]>(restante_));
     livre_ = blocos_.back().get();
-    sistema::preferir_paginas_grandes(livre_, restante_);
   }
   if (!texto.empty()) std::memcpy(livre_, texto.data(), texto.size());
   const std::string_view guardado(livre_, texto.size());
@@ -91,13 +101,13 @@ std::string_view TextosDoExtrato::guardar(std::string_view texto) {
 
 namespace {
 
-// Screens, decodes and reads; a CSV reader tells `lido_ate` how far it is done with the text.
-ResultadoExtrato ler_bytes(std::string_view bytes, const std::function<void(const char*)>& lido_ate) {
+// Screens, decodes and reads; a CSV reader tells `lido` which parts of the text it is done with.
+ResultadoExtrato ler_bytes(std::string_view bytes, const TextoCsv::Lido& lido) {
   if (auto recusa = triagem(bytes)) return std::unexpected(std::move(*recusa));
   std::string proprio;
   const Decodificacao d = decodificar(bytes, proprio);
   if (!nomeia_ofx(d))
-    return ler_csv(TextoCsv{d.texto, d.windows_1252 ? Codificacao::windows_1252 : Codificacao::utf8, lido_ate});
+    return ler_csv(TextoCsv{d.texto, d.windows_1252 ? Codificacao::windows_1252 : Codificacao::utf8, lido});
   if (!d.windows_1252) return ler_ofx(d.texto);
   windows_1252(d.texto, proprio);
   return ler_ofx(proprio);
@@ -114,7 +124,7 @@ ResultadoExtrato ler_arquivo_extrato(const std::filesystem::path& caminho) {
     return std::unexpected(erro_extrato::Ilegivel{std::move(conteudo.error().texto)});
   }
   // The rows already read need not stay in memory beside the entries made from them.
-  return ler_bytes(conteudo->bytes(), [&](const char* lido_ate) { conteudo->dispensar_ate(lido_ate); });
+  return ler_bytes(conteudo->bytes(), [&](const char* de, const char* ate) { conteudo->dispensar(de, ate); });
 }
 
 }  // namespace assinaturas

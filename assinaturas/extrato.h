@@ -33,6 +33,8 @@ struct Lancamento {
 class TextosDoExtrato {
  public:
   std::string_view guardar(std::string_view texto);
+  // Takes over the other store's texts (its views stay valid); the other is left empty.
+  void juntar(TextosDoExtrato&& outro);
 
  private:
   std::vector<std::unique_ptr<char[]>> blocos_;

@@ -218,7 +218,7 @@ TEST(LeituraDoArquivo, ArquivoMapeadoLidoComoOLidoELiberadoAoFim) {
   EXPECT_EQ(vazio->bytes(), "");
   // Pages let go of come back from the file when read again.
   const std::string inteiro(mapeado->bytes());
-  mapeado->dispensar_ate(mapeado->bytes().data() + mapeado->bytes().size());
+  mapeado->dispensar(mapeado->bytes().data(), mapeado->bytes().data() + mapeado->bytes().size());
   EXPECT_EQ(mapeado->bytes(), inteiro);
   mapeado = std::unexpected(sistema::ErroLeitura{});
   // Nothing holds the file any longer: writing to it does not wait for a lease to be given back.

@@ -204,16 +204,16 @@ std::expected<ConteudoDeArquivo, ErroLeitura> abrir_arquivo_limitado(const std::
 
 ConteudoDeArquivo::ConteudoDeArquivo(ConteudoDeArquivo&& outro) noexcept
     : lido_(std::move(outro.lido_)), mapa_(std::exchange(outro.mapa_, nullptr)), tamanho_(outro.tamanho_),
-      dispensado_(outro.dispensado_), fd_(std::exchange(outro.fd_, -1)) {}
+      fd_(std::exchange(outro.fd_, -1)) {}
 
-void ConteudoDeArquivo::dispensar_ate(const char* fim) {
-  if (!mapa_ || fim < mapa_ || fim > mapa_ + tamanho_) return;
+void ConteudoDeArquivo::dispensar(const char* de, const char* ate) const {
+  if (!mapa_ || de < mapa_ || ate > mapa_ + tamanho_ || de >= ate) return;
   const auto pagina = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-  const std::size_t ate = static_cast<std::size_t>(fim - mapa_) / pagina * pagina;
-  if (ate <= dispensado_) return;
+  const std::size_t inicio = (static_cast<std::size_t>(de - mapa_) + pagina - 1) / pagina * pagina;
+  const std::size_t fim = static_cast<std::size_t>(ate - mapa_) / pagina * pagina;
+  if (fim <= inicio) return;
   // The mapping is private and never written: its pages come back from the file if read again.
-  (void)::madvise(const_cast<char*>(mapa_) + dispensado_, ate - dispensado_, MADV_DONTNEED);
-  dispensado_ = ate;
+  (void)::madvise(const_cast<char*>(mapa_) + inicio, fim - inicio, MADV_DONTNEED);
 }
 
 ConteudoDeArquivo::~ConteudoDeArquivo() {

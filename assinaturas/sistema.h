@@ -51,15 +51,15 @@ class ConteudoDeArquivo {
   ~ConteudoDeArquivo();
 
   std::string_view bytes() const { return mapa_ ? std::string_view(mapa_, tamanho_) : std::string_view(lido_); }
-  // Lets the memory go of the whole pages of a mapped file before `fim`, which must not be read
-  // again; nothing for a file read into memory or a pointer outside the mapping.
-  void dispensar_ate(const char* fim);
+  // Lets the memory go of the whole pages of a mapped file between `de` and `ate`, which must not
+  // be read again; nothing for a file read into memory or a part outside the mapping. Safe to call
+  // from several threads at once.
+  void dispensar(const char* de, const char* ate) const;
 
  private:
   std::string lido_;
   const char* mapa_ = nullptr;
   std::size_t tamanho_ = 0;
-  std::size_t dispensado_ = 0;
   int fd_ = -1;
 };
 // As ler_arquivo_limitado, with the content mapped instead of copied when the file is not empty and
