@@ -70,6 +70,7 @@ TagsDoTexto percorrer_tags(std::string_view texto) {
   // Sized once, for the most the text can hold (a kept tag takes at least six bytes): the list
   // never moves, and the room it does not use is never touched, so it costs no memory.
   tags.ocorrencias.reserve(texto.size() / 6 + 1);
+  sistema::preferir_paginas_grandes(tags.ocorrencias.data(), tags.ocorrencias.capacity() * sizeof(Ocorrencia));
   for (std::size_t menor = proximo_de(texto, 0, std::array{'<'}); menor < texto.size();
        menor = proximo_de(texto, menor + 1, std::array{'<'})) {
     switch (const Tag tag = tag_em(texto, menor)) {
