@@ -103,13 +103,11 @@ struct Execucao {
   std::string erros;  // the standard error stream
 };
 
-// Runs the program with exactly this environment, `entrada` as its standard input, and waits.
-inline Execucao executar(const std::vector<std::string>& argumentos, const std::map<std::string, std::string>& ambiente,
-                         const std::string& entrada, const std::filesystem::path& pasta_de_trabalho) {
-  const auto arquivo_entrada = pasta_de_trabalho / "entrada.txt";
-  const auto arquivo_saida = pasta_de_trabalho / "saida.txt";
-  const auto arquivo_erros = pasta_de_trabalho / "erros.txt";
-  escrever(arquivo_entrada, entrada);
+// Starts the program with exactly this environment and these file actions: its process id, or -1
+// when it could not start.
+inline pid_t iniciar_processo(const std::vector<std::string>& argumentos,
+                              const std::map<std::string, std::string>& ambiente,
+                              const posix_spawn_file_actions_t& acoes) {
   std::vector<char*> argv;
   for (const auto& a : argumentos) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
@@ -118,15 +116,25 @@ inline Execucao executar(const std::vector<std::string>& argumentos, const std::
   std::vector<char*> envp;
   for (auto& p : pares) envp.push_back(p.data());
   envp.push_back(nullptr);
+  pid_t pid = 0;
+  if (::posix_spawn(&pid, argv[0], &acoes, nullptr, argv.data(), envp.data()) != 0) return -1;
+  return pid;
+}
 
+// Runs the program with exactly this environment, `entrada` as its standard input, and waits.
+inline Execucao executar(const std::vector<std::string>& argumentos, const std::map<std::string, std::string>& ambiente,
+                         const std::string& entrada, const std::filesystem::path& pasta_de_trabalho) {
+  const auto arquivo_entrada = pasta_de_trabalho / "entrada.txt";
+  const auto arquivo_saida = pasta_de_trabalho / "saida.txt";
+  const auto arquivo_erros = pasta_de_trabalho / "erros.txt";
+  escrever(arquivo_entrada, entrada);
   posix_spawn_file_actions_t acoes;
   posix_spawn_file_actions_init(&acoes);
   posix_spawn_file_actions_addopen(&acoes, 0, arquivo_entrada.c_str(), O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&acoes, 1, arquivo_saida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addopen(&acoes, 2, arquivo_erros.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  pid_t pid = 0;
   Execucao execucao;
-  if (::posix_spawn(&pid, argv[0], &acoes, nullptr, argv.data(), envp.data()) == 0) {
+  if (const pid_t pid = iniciar_processo(argumentos, ambiente, acoes); pid > 0) {
     int estado = 0;
     ::waitpid(pid, &estado, 0);
     execucao.codigo = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;

@@ -24,20 +24,12 @@ class Processo {
  public:
   Processo(const std::vector<std::string>& argumentos, const std::map<std::string, std::string>& ambiente,
            int saida = -1) {
-    std::vector<char*> argv;
-    for (const auto& a : argumentos) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    std::vector<std::string> pares;
-    for (const auto& [nome, valor] : ambiente) pares.push_back(nome + "=" + valor);
-    std::vector<char*> envp;
-    for (auto& p : pares) envp.push_back(p.data());
-    envp.push_back(nullptr);
     posix_spawn_file_actions_t acoes;
     posix_spawn_file_actions_init(&acoes);
     posix_spawn_file_actions_addopen(&acoes, 0, "/dev/null", O_RDONLY, 0);
     if (saida >= 0) posix_spawn_file_actions_adddup2(&acoes, saida, 1);
     posix_spawn_file_actions_addopen(&acoes, 2, "/dev/null", O_WRONLY, 0);
-    if (::posix_spawn(&pid_, argv[0], &acoes, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
+    pid_ = iniciar_processo(argumentos, ambiente, acoes);
     posix_spawn_file_actions_destroy(&acoes);
   }
   ~Processo() {
