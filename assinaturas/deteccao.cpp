@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <memory>
 #include <ranges>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -143,23 +145,74 @@ struct Descricoes {
   std::vector<Linha> linhas;
 };
 
+// Distinct texts numbered in the order they first appear.
+struct Numeracao {
+  std::vector<std::string_view> distintas;
+  std::vector<uint64_t> hashes;
+  TabelaDePosicoes tabela;
+
+  uint32_t numero(std::string_view texto, uint64_t hash) {
+    const auto nova = static_cast<uint32_t>(distintas.size());
+    const uint32_t n = tabela.achar_ou_guardar(hash, nova, [&](uint32_t k) { return distintas[k] == texto; });
+    if (n == nova) {
+      distintas.push_back(texto);
+      hashes.push_back(hash);
+    }
+    return n;
+  }
+};
+
+// A number per line, written by the threads that work on the lines (its memory is then taken in
+// parallel too): every position is written before it is read.
+using NumerosDasLinhas = std::unique_ptr<uint32_t[]>;
+
+// The lines in pieces, one per thread, for work that goes line by line.
+struct PedacosDeLinhas {
+  std::size_t linhas;
+  std::size_t pedacos = std::clamp<std::size_t>(linhas / (1 << 15), 1, MAXIMO_DE_LINHAS);
+  std::size_t inicio(std::size_t p) const { return linhas * p / pedacos; }
+  template <class Tarefa>
+  void em_paralelo(Tarefa&& tarefa) const {
+    assinaturas::em_paralelo(pedacos, [&](std::size_t p) { tarefa(p, inicio(p), inicio(p + 1)); }, 1);
+  }
+};
+
+// The number of each debit's description (NENHUMA for the other lines), the descriptions numbered
+// in the order they first appear. Each piece of lines is numbered on its own thread; the pieces'
+// numbers are then made the statement's, piece after piece, which keeps that order.
+NumerosDasLinhas numerar_descricoes(const std::vector<Lancamento>& lancamentos, const PedacosDeLinhas& pedacos,
+                                    std::vector<std::string_view>& distintas) {
+  NumerosDasLinhas numero = std::make_unique_for_overwrite<uint32_t[]>(lancamentos.size());
+  std::vector<Numeracao> locais(pedacos.pedacos);
+  pedacos.em_paralelo([&](std::size_t p, std::size_t de, std::size_t ate) {
+    for (std::size_t i = de; i < ate; ++i) {
+      const Lancamento& l = lancamentos[i];
+      numero[i] = l.valor < 0 ? locais[p].numero(l.descricao, hash_de_texto(l.descricao)) : NENHUMA;
+    }
+  });
+  Numeracao geral;
+  std::vector<std::vector<uint32_t>> no_extrato(pedacos.pedacos);
+  for (std::size_t p = 0; p < pedacos.pedacos; ++p)
+    for (std::size_t k = 0; k < locais[p].distintas.size(); ++k)
+      no_extrato[p].push_back(geral.numero(locais[p].distintas[k], locais[p].hashes[k]));
+  pedacos.em_paralelo([&](std::size_t p, std::size_t de, std::size_t ate) {
+    for (std::size_t i = de; i < ate; ++i)
+      if (numero[i] != NENHUMA) numero[i] = no_extrato[p][numero[i]];
+  });
+  distintas = std::move(geral.distintas);
+  return numero;
+}
+
 Descricoes descricoes_dos_debitos(const std::vector<Lancamento>& lancamentos) {
   Descricoes d;
-  std::vector<uint32_t> numero(lancamentos.size(), NENHUMA);
-  TabelaDePosicoes numeros;
-  for (uint32_t i = 0; i < lancamentos.size(); ++i) {
-    if (lancamentos[i].valor >= 0) continue;
-    const std::string_view descricao = lancamentos[i].descricao;
-    const auto nova = static_cast<uint32_t>(d.distintas.size());
-    numero[i] = numeros.achar_ou_guardar(hash_de_texto(descricao), nova,
-                                         [&](uint32_t k) { return d.distintas[k] == descricao; });
-    if (numero[i] == nova) d.distintas.push_back(descricao);
-  }
+  const PedacosDeLinhas pedacos{lancamentos.size()};
+  const NumerosDasLinhas numero = numerar_descricoes(lancamentos, pedacos, d.distintas);
   const std::vector<uint32_t> sem_caixa = numeros_sem_caixa(d.distintas);
-  std::vector<uint32_t> descricao_sem_caixa(lancamentos.size(), NENHUMA);
-  for (std::size_t i = 0; i < lancamentos.size(); ++i)
-    if (numero[i] != NENHUMA) descricao_sem_caixa[i] = sem_caixa[numero[i]];
-  const std::vector<bool> repetida = repetidas(lancamentos, descricao_sem_caixa);
+  const NumerosDasLinhas descricao_sem_caixa = std::make_unique_for_overwrite<uint32_t[]>(lancamentos.size());
+  pedacos.em_paralelo([&](std::size_t, std::size_t de, std::size_t ate) {
+    for (std::size_t i = de; i < ate; ++i) descricao_sem_caixa[i] = numero[i] != NENHUMA ? sem_caixa[numero[i]] : NENHUMA;
+  });
+  const std::vector<bool> repetida = repetidas(lancamentos, std::span(descricao_sem_caixa.get(), lancamentos.size()));
 
   d.usadas.assign(d.distintas.size(), false);
   d.linhas.reserve(static_cast<std::size_t>(std::ranges::count_if(
