@@ -4,6 +4,7 @@
 #include <array>
 #include <limits>
 #include <memory>
+#include <numeric>
 #include <ranges>
 #include <span>
 #include <unordered_map>
@@ -142,7 +143,8 @@ class Agrupamento {
 struct Descricoes {
   std::vector<std::string_view> distintas;
   std::vector<bool> usadas;  // by a line that passed the guard
-  std::vector<Linha> linhas;
+  std::unique_ptr<Linha[]> guardadas;
+  std::span<const Linha> linhas;  // of `guardadas`
 };
 
 // Distinct texts numbered in the order they first appear.
@@ -214,14 +216,22 @@ Descricoes descricoes_dos_debitos(const std::vector<Lancamento>& lancamentos) {
   });
   const std::vector<bool> repetida = repetidas(lancamentos, std::span(descricao_sem_caixa.get(), lancamentos.size()));
 
+  // The lines that passed, in order: counted per piece, then written by the pieces' threads.
+  auto passou = [&](std::size_t i) { return numero[i] != NENHUMA && !repetida[i]; };
+  std::vector<std::size_t> comeco(pedacos.pedacos + 1, 0);
+  pedacos.em_paralelo([&](std::size_t p, std::size_t de, std::size_t ate) {
+    comeco[p + 1] = static_cast<std::size_t>(std::ranges::count_if(std::views::iota(de, ate), passou));
+  });
+  std::partial_sum(comeco.begin(), comeco.end(), comeco.begin());
+  d.guardadas = std::make_unique_for_overwrite<Linha[]>(comeco.back());
+  pedacos.em_paralelo([&](std::size_t p, std::size_t de, std::size_t ate) {
+    Linha* escrita = d.guardadas.get() + comeco[p];
+    for (std::size_t i = de; i < ate; ++i)
+      if (passou(i)) *escrita++ = {static_cast<uint32_t>(i), numero[i]};
+  });
+  d.linhas = std::span<const Linha>(d.guardadas.get(), comeco.back());
   d.usadas.assign(d.distintas.size(), false);
-  d.linhas.reserve(static_cast<std::size_t>(std::ranges::count_if(
-      std::views::iota(std::size_t{0}, lancamentos.size()), [&](std::size_t i) { return numero[i] != NENHUMA && !repetida[i]; })));
-  for (uint32_t i = 0; i < lancamentos.size(); ++i) {
-    if (numero[i] == NENHUMA || repetida[i]) continue;
-    d.usadas[numero[i]] = true;
-    d.linhas.push_back({i, numero[i]});
-  }
+  for (const Linha& linha : d.linhas) d.usadas[linha.descricao] = true;
   return d;
 }
 
