@@ -235,6 +235,25 @@ Descricoes descricoes_dos_debitos(const std::vector<Lancamento>& lancamentos) {
   return d;
 }
 
+// Each group's lines in statement order. The groups are shared among a few threads, each of which
+// sizes its groups and fills them from every line: their memory is taken in parallel.
+void encher_grupos(std::span<const Linha> linhas, const std::vector<uint32_t>& grupo_de, Agrupamento& grupos) {
+  const std::size_t partes = std::clamp<std::size_t>(linhas.size() / (1 << 15), 1, MAXIMO_DE_LINHAS);
+  em_paralelo(partes, [&](std::size_t t) {
+    const std::size_t de = grupos.tamanho() * t / partes, ate = grupos.tamanho() * (t + 1) / partes;
+    auto meu = [&](const Linha& linha) {  // NENHUMA lies beyond every group
+      const uint32_t g = grupo_de[linha.descricao];
+      return g >= de && g < ate;
+    };
+    std::vector<std::size_t> por_grupo(ate - de, 0);
+    for (const Linha& linha : linhas)
+      if (meu(linha)) ++por_grupo[grupo_de[linha.descricao] - de];
+    for (std::size_t g = de; g < ate; ++g) grupos[g].linhas.reserve(por_grupo[g - de]);
+    for (const Linha& linha : linhas)
+      if (meu(linha)) grupos[grupo_de[linha.descricao]].linhas.push_back(linha);
+  }, 1);
+}
+
 // Files every debit line: instalments by keyword into the register, the rest into their merchant
 // groups. Statements repeat descriptions a lot, so each distinct text is read once; the readings
 // do not depend on one another and a large statement spreads them over a few threads. A group
@@ -261,18 +280,13 @@ Separacao separar(const std::vector<Lancamento>& lancamentos) {
   }
 
   s.debitos = descricoes.linhas.size();
-  std::vector<std::size_t> por_grupo(grupos.tamanho(), 0);
-  for (const Linha& linha : descricoes.linhas)
-    if (grupo_de[linha.descricao] != NENHUMA) ++por_grupo[grupo_de[linha.descricao]];
-  for (std::size_t g = 0; g < por_grupo.size(); ++g) grupos[g].linhas.reserve(por_grupo[g]);
+  encher_grupos(descricoes.linhas, grupo_de, grupos);
   for (const Linha& linha : descricoes.linhas) {
-    if (const uint32_t g = grupo_de[linha.descricao]; g != NENHUMA) {
-      grupos[g].linhas.push_back(linha);
-    } else if (const LeituraDaDescricao& leitura = leituras[linha.descricao]; leitura.anunciada) {
-      const Lancamento& l = lancamentos[linha.posicao];
-      registrar_parcela(s.registro, leitura.nome, leitura.anunciada->parcela, leitura.anunciada->total,
-                        positivo(l.valor), l.data);
-    }
+    const LeituraDaDescricao& leitura = leituras[linha.descricao];
+    if (grupo_de[linha.descricao] != NENHUMA || !leitura.anunciada) continue;
+    const Lancamento& l = lancamentos[linha.posicao];
+    registrar_parcela(s.registro, leitura.nome, leitura.anunciada->parcela, leitura.anunciada->total,
+                      positivo(l.valor), l.data);
   }
   s.grupos = std::move(grupos).em_ordem_de_chave();
   return s;
