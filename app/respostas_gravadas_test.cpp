@@ -119,10 +119,9 @@ TEST_F(RespostasGravadas, ImportacoesGeradasSobreAListaGuardada) {
   }
 }
 
-// Statements of several megabytes, whose rows are read in pieces on several threads.
+// Statements of several megabytes, whose rows or blocks are read in pieces on several threads.
 TEST_F(RespostasGravadas, ImportacoesGrandesLidasEmPedacos) {
   for (const Gerado& g : GERADOS) {
-    if (g.formato == gerados::Formato::ofx_sgml || g.formato == gerados::Formato::ofx_xml) continue;
     SCOPED_TRACE(g.caso);
     fs::remove_all(dados());
     guardar(gerados::lista_guardada(2023));
