@@ -486,16 +486,6 @@ bool maioria_positiva(const std::vector<Lancamento>& lancamentos) {
   return 10 * positivos > 6 * static_cast<uint64_t>(lancamentos.size());
 }
 
-// What the rows of one piece give. Its entries are written from `inicio` of the statement's list,
-// where room was left for as many as it has dates.
-struct LidoDoPedaco {
-  std::size_t inicio = 0;
-  std::size_t quantos = 0;
-  std::optional<std::string> moeda;  // from its first row that shows one
-  uint64_t ignoradas = 0;
-  TextosDoExtrato textos;
-};
-
 // How every piece's rows are read.
 struct LeituraDasLinhas {
   char delimitador;
@@ -509,7 +499,7 @@ struct LeituraDasLinhas {
   std::optional<std::size_t> coluna_da_moeda = colunas.valor ? colunas.valor : colunas.debito;
 };
 
-void ler_pedaco(const Pedaco& pedaco, const LeituraDasLinhas& leitura, Lancamento* destino, LidoDoPedaco& lido) {
+void ler_pedaco(const Pedaco& pedaco, const LeituraDasLinhas& leitura, Lancamento* destino, PedacoLido& lido) {
   const Colunas& colunas = leitura.colunas;
   Celulas celulas;
   DatasDaCelula datas;
@@ -528,26 +518,10 @@ void ler_pedaco(const Pedaco& pedaco, const LeituraDasLinhas& leitura, Lancament
   });
 }
 
-// The pieces' results in the order of their rows: the entries moved together, the first currency
-// seen, the texts in the statement's store.
-void juntar_pedacos(std::vector<LidoDoPedaco>& lidos, Extrato& extrato) {
-  std::size_t juntos = 0;
-  for (LidoDoPedaco& lido : lidos) {
-    const auto inicio = extrato.lancamentos.begin() + static_cast<std::ptrdiff_t>(lido.inicio);
-    std::move(inicio, inicio + static_cast<std::ptrdiff_t>(lido.quantos),
-              extrato.lancamentos.begin() + static_cast<std::ptrdiff_t>(juntos));
-    juntos += lido.quantos;
-    if (!extrato.moeda) extrato.moeda = std::move(lido.moeda);
-    extrato.ignoradas += lido.ignoradas;
-    extrato.textos->juntar(std::move(lido.textos));
-  }
-  extrato.lancamentos.resize(juntos);
-}
-
 ResultadoExtrato ler_linhas(const TextoCsv& fonte, char delimitador, const Plano& plano) {
   const std::vector<Pedaco> pedacos = pedacos_dos_dados(fonte, plano);
   const OrdemEscolhida ordem = ordem_das_datas(pedacos, delimitador, plano);
-  std::vector<LidoDoPedaco> lidos(pedacos.size());
+  std::vector<PedacoLido> lidos(pedacos.size());
   std::size_t lugares = 0;
   for (std::size_t k = 0; k < pedacos.size(); ++k) {
     lidos[k].inicio = lugares;

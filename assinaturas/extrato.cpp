@@ -85,6 +85,20 @@ void TextosDoExtrato::juntar(TextosDoExtrato&& outro) {
   outro.restante_ = 0;
 }
 
+void juntar_pedacos(std::vector<PedacoLido>& pedacos, Extrato& extrato) {
+  std::size_t juntos = 0;
+  for (PedacoLido& pedaco : pedacos) {
+    const auto inicio = extrato.lancamentos.begin() + static_cast<std::ptrdiff_t>(pedaco.inicio);
+    std::move(inicio, inicio + static_cast<std::ptrdiff_t>(pedaco.quantos),
+              extrato.lancamentos.begin() + static_cast<std::ptrdiff_t>(juntos));
+    juntos += pedaco.quantos;
+    if (!extrato.moeda) extrato.moeda = std::move(pedaco.moeda);
+    extrato.ignoradas += pedaco.ignoradas;
+    extrato.textos->juntar(std::move(pedaco.textos));
+  }
+  extrato.lancamentos.resize(juntos);
+}
+
 std::string_view TextosDoExtrato::guardar(std::string_view texto) {
   if (texto.size() > restante_) {
     // Not value-initialised: every byte handed out is written first.

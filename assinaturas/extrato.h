@@ -58,6 +58,20 @@ struct Extrato {
   }
 };
 
+// What one piece of a statement read on several threads gives. Its entries were written from
+// `inicio` of the statement's list, where room was left for all it could have.
+struct PedacoLido {
+  std::size_t inicio = 0;
+  std::size_t quantos = 0;
+  std::optional<std::string> moeda;  // from its first row that shows one
+  uint64_t ignoradas = 0;
+  TextosDoExtrato textos;
+};
+
+// The pieces' results in the statement's order: the entries moved together (the list cut to
+// them), the first currency seen, the ignored counts added, the texts in the statement's store.
+void juntar_pedacos(std::vector<PedacoLido>& pedacos, Extrato& extrato);
+
 namespace erro_extrato {
 struct Vazio {
   bool operator==(const Vazio&) const = default;

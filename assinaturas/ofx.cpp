@@ -1,10 +1,13 @@
 #include "assinaturas/ofx.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "assinaturas/busca_ascii.h"
+#include "assinaturas/paralelo.h"
 #include "assinaturas/sistema.h"
 #include "assinaturas/unicode.h"
 
@@ -179,33 +182,32 @@ std::optional<Lancamento> ler_bloco(std::string_view bloco, const CamposDoBloco&
   return Lancamento{textos.guardar(descricao), *valor, *data};
 }
 
-// Reads the transaction blocks in order. A block starts after "<STMTTRN>" and ends at the next
+// Where a transaction block lies: the occurrence of its opening tag, and where it ends. 32 bits
+// each: a statement is far smaller (and a text over 4 GiB is refused as too large).
+struct LugarDoBloco {
+  uint32_t abertura;
+  uint32_t fim;
+};
+
+// The transaction blocks in order. A block starts after "<STMTTRN>" and ends at the next
 // "</STMTTRN>" after its start, else at the next "<STMTTRN>", else at the end of the text; the next
 // block is looked for from there. The tags are visited once, in order, and the position of the next
 // closing tag is kept: an SGML file without closing tags costs no more than one with them.
 class Blocos {
  public:
-  Blocos(std::string_view texto, const std::vector<Ocorrencia>& ocorrencias) : texto_(texto), ocorrencias_(ocorrencias) {
-    for (std::size_t i = 0; i < ocorrencias.size(); ++i)
-      if (ocorrencias[i].tag() == Tag::abertura) ++aberturas_;
-  }
+  Blocos(std::string_view texto, const std::vector<Ocorrencia>& ocorrencias) : texto_(texto), ocorrencias_(ocorrencias) {}
 
-  std::size_t aberturas() const { return aberturas_; }
-
-  // The next block and its fields; false when there is none.
-  bool proximo(std::string_view& bloco, CamposDoBloco& campos) {
-    while (atual_ < ocorrencias_.size() && ocorrencias_[atual_].tag() != Tag::abertura) ++atual_;
-    if (atual_ == ocorrencias_.size()) return false;
-    const std::size_t inicio = ocorrencias_[atual_].pos() + tamanho_da_tag(Tag::abertura);
-    const std::size_t fim = fim_do_bloco(inicio);
-    bloco = texto_.substr(inicio, fim - inicio);
-    campos.fill(NENHUM);
-    for (++atual_; atual_ < ocorrencias_.size() && ocorrencias_[atual_].pos() < fim; ++atual_) {
-      const Ocorrencia& o = ocorrencias_[atual_];
-      const auto campo = static_cast<std::size_t>(o.tag());
-      if (campo < CAMPOS && campos[campo] == NENHUM) campos[campo] = o.pos() - inicio + tamanho_da_tag(o.tag());
+  std::vector<LugarDoBloco> lugares() {
+    std::vector<LugarDoBloco> lugares;
+    lugares.reserve(static_cast<std::size_t>(std::ranges::count(ocorrencias_, Tag::abertura, &Ocorrencia::tag)));
+    while (true) {
+      while (atual_ < ocorrencias_.size() && ocorrencias_[atual_].tag() != Tag::abertura) ++atual_;
+      if (atual_ == ocorrencias_.size()) return lugares;
+      const std::size_t fim = fim_do_bloco(ocorrencias_[atual_].pos() + tamanho_da_tag(Tag::abertura));
+      lugares.push_back({static_cast<uint32_t>(atual_), static_cast<uint32_t>(fim)});
+      for (++atual_; atual_ < ocorrencias_.size() && ocorrencias_[atual_].pos() < fim; ++atual_) {
+      }
     }
-    return true;
   }
 
  private:
@@ -221,10 +223,25 @@ class Blocos {
 
   std::string_view texto_;
   const std::vector<Ocorrencia>& ocorrencias_;
-  std::size_t aberturas_ = 0;
   std::size_t atual_ = 0;       // the occurrence being looked at
   std::size_t fechamento_ = 0;  // the first closing tag not yet passed
 };
+
+// The block's text, and where in it each field's first value starts.
+std::string_view bloco_em(std::string_view texto, const std::vector<Ocorrencia>& ocorrencias, LugarDoBloco lugar,
+                          CamposDoBloco& campos) {
+  const std::size_t inicio = ocorrencias[lugar.abertura].pos() + tamanho_da_tag(Tag::abertura);
+  campos.fill(NENHUM);
+  for (std::size_t i = lugar.abertura + 1; i < ocorrencias.size() && ocorrencias[i].pos() < lugar.fim; ++i) {
+    const Ocorrencia& o = ocorrencias[i];
+    const auto campo = static_cast<std::size_t>(o.tag());
+    if (campo < CAMPOS && campos[campo] == NENHUM) campos[campo] = o.pos() - inicio + tamanho_da_tag(o.tag());
+  }
+  return texto.substr(inicio, lugar.fim - inicio);
+}
+
+// The blocks are read in pieces on several threads; no piece is smaller than this.
+constexpr std::size_t MENOR_PEDACO = 2048;
 
 }  // namespace
 
@@ -238,6 +255,7 @@ std::optional<std::string> valor_da_tag_ofx(std::string_view texto, std::string_
 }
 
 ResultadoExtrato ler_ofx(std::string_view texto) {
+  if (texto.size() > std::numeric_limits<uint32_t>::max()) return std::unexpected(erro_extrato::GrandeDemais{});
   const TagsDoTexto tags = percorrer_tags(texto);
   Extrato extrato;
   extrato.formato = FormatoExtrato::ofx;
@@ -247,16 +265,26 @@ ResultadoExtrato ler_ofx(std::string_view texto) {
     extrato.moeda = unicode::maiusculas(sem_referencias(moeda, buffer));
   }
 
-  Blocos blocos(texto, tags.ocorrencias);
-  extrato.lancamentos.reserve(blocos.aberturas());
+  const std::vector<LugarDoBloco> lugares = Blocos(texto, tags.ocorrencias).lugares();
+  extrato.lancamentos.reserve(lugares.size());
   sistema::preferir_paginas_grandes(extrato.lancamentos.data(), extrato.lancamentos.capacity() * sizeof(Lancamento));
-  std::string_view bloco;
-  CamposDoBloco campos;
-  Rascunho rascunho;
-  while (blocos.proximo(bloco, campos)) {
-    if (auto lancamento = ler_bloco(bloco, campos, rascunho, *extrato.textos)) extrato.lancamentos.push_back(*lancamento);
-    else ++extrato.ignoradas;
-  }
+  extrato.lancamentos.resize(lugares.size());
+  const std::size_t quantos = std::clamp<std::size_t>(lugares.size() / MENOR_PEDACO, 1, MAXIMO_DE_LINHAS);
+  std::vector<PedacoLido> pedacos(quantos);
+  em_paralelo(quantos, [&](std::size_t p) {
+    PedacoLido& lido = pedacos[p];
+    lido.inicio = lugares.size() * p / quantos;
+    CamposDoBloco campos;
+    Rascunho rascunho;
+    for (std::size_t k = lido.inicio; k < lugares.size() * (p + 1) / quantos; ++k) {
+      const std::string_view bloco = bloco_em(texto, tags.ocorrencias, lugares[k], campos);
+      if (auto lancamento = ler_bloco(bloco, campos, rascunho, lido.textos))
+        extrato.lancamentos[lido.inicio + lido.quantos++] = *lancamento;
+      else
+        ++lido.ignoradas;
+    }
+  }, 1);
+  juntar_pedacos(pedacos, extrato);
   if (extrato.lancamentos.empty()) return std::unexpected(erro_extrato::SemLancamentos{});
   return extrato;
 }

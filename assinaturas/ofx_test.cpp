@@ -194,3 +194,28 @@ TEST(Ofx, BuscaLinearDaMesmoResultadoQueABuscaLiteral) {
     ASSERT_EQ(ler_ofx(texto), ler_ofx_literal(texto)) << texto;
   }
 }
+
+// Tens of thousands of blocks are read in pieces on several threads: the blocks, the entries'
+// order and the ignored count are those of a reading from top to bottom, whatever piece holds
+// what. Each group of four: a closed block; an unclosed block that runs to the next block's
+// closing tag and so takes that block in; and a closed block without an amount.
+TEST(Ofx, MuitosBlocosLidosEmPedacosComoDeCimaABaixo) {
+  constexpr int GRUPOS = 20000;
+  std::string texto = "<OFX><CURDEF>BRL<BANKTRANLIST>";
+  for (int g = 0; g < GRUPOS; ++g) {
+    const std::string n = std::to_string(g);
+    texto += bloco("<DTPOSTED>20240105<TRNAMT>-1.00<NAME>LOJA A" + n);
+    texto += "<STMTTRN><DTPOSTED>20240105<TRNAMT>-2.00<NAME>LOJA B" + n + "\n";
+    texto += bloco("<DTPOSTED>20240105<TRNAMT>-3.00<NAME>ENGOLIDA " + n);
+    texto += bloco("<DTPOSTED>20240105<NAME>SEM VALOR " + n);
+  }
+  texto += "</BANKTRANLIST></OFX>";
+  const Extrato e = ler(texto);
+  ASSERT_EQ(e.lancamentos.size(), 2u * GRUPOS);
+  EXPECT_EQ(e.ignoradas, static_cast<uint64_t>(GRUPOS));
+  for (int g = 0; g < GRUPOS; ++g) {
+    ASSERT_EQ(e.lancamentos[2 * g].descricao, "LOJA A" + std::to_string(g)) << g;
+    ASSERT_EQ(e.lancamentos[2 * g + 1].descricao, "LOJA B" + std::to_string(g)) << g;
+    ASSERT_EQ(e.lancamentos[2 * g + 1].valor, -200) << g;
+  }
+}
