@@ -111,10 +111,10 @@ LeituraDaDescricao ler_descricao(std::string_view descricao) {
 // The merchant groups: merchant names of one catalogued service share its group.
 class Agrupamento {
  public:
-  std::size_t grupo_do_nome(const std::string& nome) {
+  // `servico` is identificar_servico(nome), found beforehand.
+  std::size_t grupo_do_nome(const std::string& nome, const ServicoConhecido* servico) {
     const auto [it, novo] = por_nome_.try_emplace(nome, 0);
     if (novo) {
-      const ServicoConhecido* servico = identificar_servico(nome);
       std::string chave = servico ? std::string(servico->chave) : nome;
       const auto [g, criado] = por_chave_.try_emplace(chave, grupos_.size());
       if (criado) grupos_.push_back({std::move(chave), {}});
@@ -264,6 +264,14 @@ Separacao separar(const std::vector<Lancamento>& lancamentos) {
   em_paralelo(leituras.size(), [&](std::size_t k) {
     if (descricoes.usadas[k]) leituras[k] = ler_descricao(descricoes.distintas[k]);
   });
+  auto agrupada = [&](std::size_t k) {
+    return descricoes.usadas[k] && !leituras[k].nao_assinatura && !leituras[k].anunciada;
+  };
+  // The catalogue is searched for every merchant name on a few threads, then the groups are made.
+  std::vector<const ServicoConhecido*> servico_de(leituras.size(), nullptr);
+  em_paralelo(leituras.size(), [&](std::size_t k) {
+    if (agrupada(k)) servico_de[k] = identificar_servico(leituras[k].nome);
+  });
   Separacao s;
   Agrupamento grupos;
   // The merchant group of each description, or NENHUMA: kept apart and small, because every line
@@ -271,9 +279,9 @@ Separacao separar(const std::vector<Lancamento>& lancamentos) {
   std::vector<uint32_t> grupo_de(leituras.size(), NENHUMA);
   s.destinos.resize(leituras.size());
   for (std::size_t k = 0; k < leituras.size(); ++k) {
+    if (!agrupada(k)) continue;
     const LeituraDaDescricao& leitura = leituras[k];
-    if (!descricoes.usadas[k] || leitura.nao_assinatura || leitura.anunciada) continue;
-    grupo_de[k] = static_cast<uint32_t>(grupos.grupo_do_nome(leitura.nome));
+    grupo_de[k] = static_cast<uint32_t>(grupos.grupo_do_nome(leitura.nome, servico_de[k]));
     const std::string_view descricao = descricoes.distintas[k], aparada = unicode::aparar(descricao);
     s.destinos[k] = {static_cast<uint32_t>(aparada.data() - descricao.data()), static_cast<uint32_t>(aparada.size()),
                      leitura.assinatura, leitura.parcela};
