@@ -5,8 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
 #include "app/argumentos.h"
 #include "app/comandos_lista.h"
 #include "app/comandos_programa.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
-#include <thread>
 
 #include "assinaturas/busca_ascii.h"
 #include "assinaturas/codificacao.h"
@@ -355,8 +354,7 @@ std::vector<Pedaco> pedacos_dos_dados(const TextoCsv& fonte, const Plano& plano)
   const std::string_view dados(linhas.posicao(), static_cast<std::size_t>(fonte.texto.data() + fonte.texto.size() -
                                                                            linhas.posicao()));
   const char fim_de_linha = fim_de_linha_de(fonte.texto);
-  const std::size_t quantos = std::clamp<std::size_t>(dados.size() / MENOR_PEDACO, 1,
-                                                      std::clamp(std::thread::hardware_concurrency(), 1u, MAXIMO_DE_LINHAS));
+  const std::size_t quantos = std::clamp<std::size_t>(dados.size() / MENOR_PEDACO, 1, linhas_disponiveis());
   std::vector<Pedaco> pedacos;  // at least one, empty when there are no data rows
   for (std::size_t k = 1, comeco = 0; k <= quantos; ++k) {
     std::size_t corte = dados.size();

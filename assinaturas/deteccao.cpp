@@ -147,6 +147,9 @@ struct Descricoes {
   std::span<const Linha> linhas;  // of `guardadas`
 };
 
+// Line-by-line work is cut into pieces of at least this many lines, one per thread.
+constexpr std::size_t LINHAS_POR_PEDACO = 1 << 15;
+
 // Distinct texts numbered in the order they first appear.
 struct Numeracao {
   std::vector<std::string_view> distintas;
@@ -168,24 +171,13 @@ struct Numeracao {
 // parallel too): every position is written before it is read.
 using NumerosDasLinhas = std::unique_ptr<uint32_t[]>;
 
-// The lines in pieces, one per thread, for work that goes line by line.
-struct PedacosDeLinhas {
-  std::size_t linhas;
-  std::size_t pedacos = std::clamp<std::size_t>(linhas / (1 << 15), 1, MAXIMO_DE_LINHAS);
-  std::size_t inicio(std::size_t p) const { return linhas * p / pedacos; }
-  template <class Tarefa>
-  void em_paralelo(Tarefa&& tarefa) const {
-    assinaturas::em_paralelo(pedacos, [&](std::size_t p) { tarefa(p, inicio(p), inicio(p + 1)); }, 1);
-  }
-};
-
 // The number of each debit's description (NENHUMA for the other lines), the descriptions numbered
 // in the order they first appear. Each piece of lines is numbered on its own thread; the pieces'
 // numbers are then made the statement's, piece after piece, which keeps that order.
-NumerosDasLinhas numerar_descricoes(const std::vector<Lancamento>& lancamentos, const PedacosDeLinhas& pedacos,
+NumerosDasLinhas numerar_descricoes(const std::vector<Lancamento>& lancamentos, const Pedacos& pedacos,
                                     std::vector<std::string_view>& distintas) {
   NumerosDasLinhas numero = std::make_unique_for_overwrite<uint32_t[]>(lancamentos.size());
-  std::vector<Numeracao> locais(pedacos.pedacos);
+  std::vector<Numeracao> locais(pedacos.quantos);
   pedacos.em_paralelo([&](std::size_t p, std::size_t de, std::size_t ate) {
     for (std::size_t i = de; i < ate; ++i) {
       const Lancamento& l = lancamentos[i];
@@ -193,8 +185,8 @@ NumerosDasLinhas numerar_descricoes(const std::vector<Lancamento>& lancamentos, 
     }
   });
   Numeracao geral;
-  std::vector<std::vector<uint32_t>> no_extrato(pedacos.pedacos);
-  for (std::size_t p = 0; p < pedacos.pedacos; ++p)
+  std::vector<std::vector<uint32_t>> no_extrato(pedacos.quantos);
+  for (std::size_t p = 0; p < pedacos.quantos; ++p)
     for (std::size_t k = 0; k < locais[p].distintas.size(); ++k)
       no_extrato[p].push_back(geral.numero(locais[p].distintas[k], locais[p].hashes[k]));
   pedacos.em_paralelo([&](std::size_t p, std::size_t de, std::size_t ate) {
@@ -207,7 +199,7 @@ NumerosDasLinhas numerar_descricoes(const std::vector<Lancamento>& lancamentos, 
 
 Descricoes descricoes_dos_debitos(const std::vector<Lancamento>& lancamentos) {
   Descricoes d;
-  const PedacosDeLinhas pedacos{lancamentos.size()};
+  const Pedacos pedacos = Pedacos::de(lancamentos.size(), LINHAS_POR_PEDACO);
   const NumerosDasLinhas numero = numerar_descricoes(lancamentos, pedacos, d.distintas);
   const std::vector<uint32_t> sem_caixa = numeros_sem_caixa(d.distintas);
   const NumerosDasLinhas descricao_sem_caixa = std::make_unique_for_overwrite<uint32_t[]>(lancamentos.size());
@@ -218,7 +210,7 @@ Descricoes descricoes_dos_debitos(const std::vector<Lancamento>& lancamentos) {
 
   // The lines that passed, in order: counted per piece, then written by the pieces' threads.
   auto passou = [&](std::size_t i) { return numero[i] != NENHUMA && !repetida[i]; };
-  std::vector<std::size_t> comeco(pedacos.pedacos + 1, 0);
+  std::vector<std::size_t> comeco(pedacos.quantos + 1, 0);
   pedacos.em_paralelo([&](std::size_t p, std::size_t de, std::size_t ate) {
     comeco[p + 1] = static_cast<std::size_t>(std::ranges::count_if(std::views::iota(de, ate), passou));
   });
@@ -238,9 +230,9 @@ Descricoes descricoes_dos_debitos(const std::vector<Lancamento>& lancamentos) {
 // Each group's lines in statement order. The groups are shared among a few threads, each of which
 // sizes its groups and fills them from every line: their memory is taken in parallel.
 void encher_grupos(std::span<const Linha> linhas, const std::vector<uint32_t>& grupo_de, Agrupamento& grupos) {
-  const std::size_t partes = std::clamp<std::size_t>(linhas.size() / (1 << 15), 1, MAXIMO_DE_LINHAS);
-  em_paralelo(partes, [&](std::size_t t) {
-    const std::size_t de = grupos.tamanho() * t / partes, ate = grupos.tamanho() * (t + 1) / partes;
+  // As many shares as the lines would make pieces.
+  const Pedacos partes{grupos.tamanho(), Pedacos::de(linhas.size(), LINHAS_POR_PEDACO).quantos};
+  partes.em_paralelo([&](std::size_t, std::size_t de, std::size_t ate) {
     auto meu = [&](const Linha& linha) {  // NENHUMA lies beyond every group
       const uint32_t g = grupo_de[linha.descricao];
       return g >= de && g < ate;
@@ -251,7 +243,7 @@ void encher_grupos(std::span<const Linha> linhas, const std::vector<uint32_t>& g
     for (std::size_t g = de; g < ate; ++g) grupos[g].linhas.reserve(por_grupo[g - de]);
     for (const Linha& linha : linhas)
       if (meu(linha)) grupos[grupo_de[linha.descricao]].linhas.push_back(linha);
-  }, 1);
+  });
 }
 
 // Files every debit line: instalments by keyword into the register, the rest into their merchant

@@ -5,8 +5,6 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "assinaturas/calendario.h"
 #include "assinaturas/carteira_json.h"
 #include "assinaturas/comerciante.h"

@@ -269,21 +269,21 @@ ResultadoExtrato ler_ofx(std::string_view texto) {
   extrato.lancamentos.reserve(lugares.size());
   sistema::preferir_paginas_grandes(extrato.lancamentos.data(), extrato.lancamentos.capacity() * sizeof(Lancamento));
   extrato.lancamentos.resize(lugares.size());
-  const std::size_t quantos = std::clamp<std::size_t>(lugares.size() / MENOR_PEDACO, 1, MAXIMO_DE_LINHAS);
-  std::vector<PedacoLido> pedacos(quantos);
-  em_paralelo(quantos, [&](std::size_t p) {
+  const Pedacos partes = Pedacos::de(lugares.size(), MENOR_PEDACO);
+  std::vector<PedacoLido> pedacos(partes.quantos);
+  partes.em_paralelo([&](std::size_t p, std::size_t de, std::size_t ate) {
     PedacoLido& lido = pedacos[p];
-    lido.inicio = lugares.size() * p / quantos;
+    lido.inicio = de;
     CamposDoBloco campos;
     Rascunho rascunho;
-    for (std::size_t k = lido.inicio; k < lugares.size() * (p + 1) / quantos; ++k) {
+    for (std::size_t k = de; k < ate; ++k) {
       const std::string_view bloco = bloco_em(texto, tags.ocorrencias, lugares[k], campos);
       if (auto lancamento = ler_bloco(bloco, campos, rascunho, lido.textos))
         extrato.lancamentos[lido.inicio + lido.quantos++] = *lancamento;
       else
         ++lido.ignoradas;
     }
-  }, 1);
+  });
   juntar_pedacos(pedacos, extrato);
   if (extrato.lancamentos.empty()) return std::unexpected(erro_extrato::SemLancamentos{});
   return extrato;

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include <nlohmann/json.hpp>
-
 #include "assinaturas/busca_ascii.h"
 #include "assinaturas/carteira_json.h"
 #include "assinaturas/comerciante.h"

@@ -47,12 +47,20 @@ void cancelar_saida(ArrasteDeArquivos& arraste) {
   arraste.saida_pendente = 0;
 }
 
+// The drag of files now at (x, y), a leave reported just before undone; null for other drags.
+Concha::Estado* arraste_de_arquivos_em(GdkDragContext* contexto, gpointer dados, gint x, gint y) {
+  if (!traz_arquivos(contexto)) return nullptr;
+  auto* estado = static_cast<Concha::Estado*>(dados);
+  cancelar_saida(estado->arraste);
+  estado->arraste.x = x;
+  estado->arraste.y = y;
+  return estado;
+}
+
 gboolean ao_mover(GtkWidget* visao, GdkDragContext* contexto, gint x, gint y, guint instante, gpointer dados) {
-  if (!traz_arquivos(contexto)) return FALSE;
-  auto& estado = *static_cast<Concha::Estado*>(dados);
-  cancelar_saida(estado.arraste);
-  estado.arraste.x = x;
-  estado.arraste.y = y;
+  Concha::Estado* arrastando = arraste_de_arquivos_em(contexto, dados, x, y);
+  if (!arrastando) return FALSE;
+  Concha::Estado& estado = *arrastando;
   if (estado.arraste.dentro) {
     avisar_pagina(estado, "mover", nullptr);
   } else if (!estado.arraste.pedindo) {
@@ -81,12 +89,9 @@ void ao_sair(GtkWidget* visao, GdkDragContext* contexto, guint, gpointer dados) 
 }
 
 gboolean ao_soltar(GtkWidget* visao, GdkDragContext* contexto, gint x, gint y, guint instante, gpointer dados) {
-  if (!traz_arquivos(contexto)) return FALSE;
-  auto& estado = *static_cast<Concha::Estado*>(dados);
-  cancelar_saida(estado.arraste);
-  estado.arraste.x = x;
-  estado.arraste.y = y;
-  estado.arraste.soltando = true;
+  Concha::Estado* estado = arraste_de_arquivos_em(contexto, dados, x, y);
+  if (!estado) return FALSE;
+  estado->arraste.soltando = true;
   gtk_drag_get_data(visao, contexto, gdk_atom_intern_static_string(LISTA_DE_URIS), instante);
   return TRUE;
 }

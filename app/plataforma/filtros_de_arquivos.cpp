@@ -30,13 +30,20 @@ std::expected<std::vector<std::string>, std::string> ler_extensoes(const json::V
   return padroes;
 }
 
+// The text of the member `chave`, when there is one, into `destino`; false when it is not a text.
+bool ler_texto_opcional(const json::Valor& objeto, std::string_view chave, std::string& destino) {
+  const json::Valor* membro = objeto.membro(chave);
+  if (membro == nullptr) return true;
+  if (!membro->eh(Tipo::texto)) return false;
+  destino = membro->como_texto();
+  return true;
+}
+
 std::expected<FiltroDeArquivos, std::string> ler_filtro(const json::Valor& valor) {
   if (!valor.eh(Tipo::objeto)) return std::unexpected("each filter must be an object");
   FiltroDeArquivos filtro;
-  if (const json::Valor* nome = valor.membro("nome")) {
-    if (!nome->eh(Tipo::texto)) return std::unexpected("a filter's nome must be a text");
-    filtro.nome = nome->como_texto();
-  }
+  if (!ler_texto_opcional(valor, "nome", filtro.nome))
+    return std::unexpected("a filter's nome must be a text");
   auto padroes = ler_extensoes(valor.membro("extensoes"));
   if (!padroes) return std::unexpected(padroes.error());
   filtro.padroes = std::move(*padroes);
@@ -48,10 +55,7 @@ std::expected<FiltroDeArquivos, std::string> ler_filtro(const json::Valor& valor
 std::expected<PedidoDeArquivos, std::string> ler_pedido_de_arquivos(const json::Valor& opcoes) {
   if (!opcoes.eh(Tipo::objeto)) return std::unexpected("the dialog's options must be an object");
   PedidoDeArquivos pedido;
-  if (const json::Valor* titulo = opcoes.membro("titulo")) {
-    if (!titulo->eh(Tipo::texto)) return std::unexpected("titulo must be a text");
-    pedido.titulo = titulo->como_texto();
-  }
+  if (!ler_texto_opcional(opcoes, "titulo", pedido.titulo)) return std::unexpected("titulo must be a text");
   const json::Valor* filtros = opcoes.membro("filtros");
   if (filtros == nullptr) return pedido;
   if (!filtros->eh(Tipo::lista)) return std::unexpected("filtros must be a list");
