@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <exception>
-#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -19,10 +18,18 @@ inline std::size_t linhas_disponiveis() {
   return std::clamp(std::thread::hardware_concurrency(), 1u, MAXIMO_DE_LINHAS);
 }
 
+namespace detalhe {
+// Runs parte(contexto, t) once for every t in 0 .. partes-1, on this thread and on the threads of
+// a team kept for the process's life (started once, since starting threads costs more than the
+// short jobs they share), and returns when every part has finished. The caller claims parts too,
+// so a call always ends, even from inside a part or while the team is busy with other calls.
+void repartir(std::size_t partes, void (*parte)(void* contexto, std::size_t t), void* contexto);
+}  // namespace detalhe
+
 // Runs tarefa(i) once for every i in 0 .. n-1, on up to MAXIMO_DE_LINHAS threads when n is large,
-// each thread over one contiguous range. When a thread cannot be started its range runs here. A
-// failure in any range is raised again here once every thread has stopped. Pieces heavier than
-// usual can ask for a thread for fewer of them than PEDACOS_POR_LINHA.
+// each thread over one contiguous range. A failure in any range is raised again here once every
+// range has stopped. Pieces heavier than usual can ask for a thread for fewer of them than
+// PEDACOS_POR_LINHA.
 template <class Tarefa>
 void em_paralelo(std::size_t n, Tarefa&& tarefa, std::size_t pedacos_por_linha = PEDACOS_POR_LINHA) {
   const std::size_t linhas =
@@ -35,18 +42,8 @@ void em_paralelo(std::size_t n, Tarefa&& tarefa, std::size_t pedacos_por_linha =
       falhas[t] = std::current_exception();
     }
   };
-  {
-    std::vector<std::jthread> trabalhadores;
-    std::vector<std::size_t> aqui = {0};
-    for (std::size_t t = 1; t < linhas; ++t) {
-      try {
-        trabalhadores.emplace_back(faixa, t);
-      } catch (const std::system_error&) {
-        aqui.push_back(t);
-      }
-    }
-    for (std::size_t t : aqui) faixa(t);
-  }  // the threads are joined here
+  if (linhas == 1) faixa(0);
+  else detalhe::repartir(linhas, [](void* f, std::size_t t) { (*static_cast<decltype(faixa)*>(f))(t); }, &faixa);
   for (const std::exception_ptr& falha : falhas)
     if (falha) std::rethrow_exception(falha);
 }

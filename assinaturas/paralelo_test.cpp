@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <future>
 #include <stdexcept>
 
 using namespace assinaturas;
@@ -25,4 +27,25 @@ TEST(Paralelo, FalhaDeUmaLinhaChegaAQuemChamou) {
                            }),
                std::runtime_error);
   EXPECT_LT(feitos.load(), n);
+}
+
+// The threads that share the work are kept between calls: a call made from inside a part, or
+// several calls made at once from other threads, must each still run every item once and end.
+TEST(Paralelo, ChamadasDentroDeOutraEAoMesmoTempo) {
+  const std::size_t n = PEDACOS_POR_LINHA * 4;
+  auto contar_tudo = [&] {
+    std::vector<std::atomic<int>> vezes(n);
+    em_paralelo(n, [&](std::size_t i) {
+      if (i % PEDACOS_POR_LINHA == 0) {
+        std::atomic<std::size_t> dentro = 0;
+        em_paralelo(n, [&](std::size_t) { ++dentro; });
+        EXPECT_EQ(dentro.load(), n);
+      }
+      ++vezes[i];
+    });
+    return std::ranges::all_of(vezes, [](const std::atomic<int>& v) { return v == 1; });
+  };
+  std::vector<std::future<bool>> chamadas;
+  for (int k = 0; k < 6; ++k) chamadas.push_back(std::async(std::launch::async, contar_tudo));
+  for (std::future<bool>& chamada : chamadas) EXPECT_TRUE(chamada.get());
 }
