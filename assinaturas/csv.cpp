@@ -527,9 +527,7 @@ ResultadoExtrato ler_linhas(const TextoCsv& fonte, char delimitador, const Plano
   }
   Extrato extrato;
   extrato.formato = FormatoExtrato::csv;
-  extrato.lancamentos.reserve(lugares);
-  sistema::preferir_paginas_grandes(extrato.lancamentos.data(), extrato.lancamentos.capacity() * sizeof(Lancamento));
-  extrato.lancamentos.resize(lugares);
+  dar_lugar_aos_lancamentos(extrato, lugares);
   const LeituraDasLinhas leitura{delimitador, plano.colunas, ordem.ordem, fonte.lido};
   em_paralelo(pedacos.size(), [&](std::size_t k) {
     ler_pedaco(pedacos[k], leitura, extrato.lancamentos.data() + lidos[k].inicio, lidos[k]);

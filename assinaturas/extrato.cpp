@@ -8,12 +8,16 @@
 #include "assinaturas/busca_ascii.h"
 #include "assinaturas/csv.h"
 #include "assinaturas/ofx.h"
+#include "assinaturas/paralelo.h"
 #include "assinaturas/sistema.h"
 #include "assinaturas/unicode.h"
 
 namespace assinaturas {
 
 namespace {
+
+// A text is searched for the marks of OFX in parts of at least this many bytes, one per thread.
+constexpr std::size_t MENOR_PARTE_DA_BUSCA = 4 << 20;
 
 bool eh_branco(unsigned char c) { return c == 0x09 || c == 0x0A || c == 0x0D || c == 0x20; }
 
@@ -41,18 +45,35 @@ std::optional<std::string_view> tipo_recusado(std::string_view bytes) {
   return std::nullopt;
 }
 
+constexpr std::array<std::string_view, 3> MARCAS_DE_OFX = {"<OFX>", "OFXHEADER", "<STMTTRN>"};
+
+// Whether the text holds one of the marks, ASCII letters without case. A large text is searched in
+// pieces on a few threads. The pieces overlap by the longest mark's length less one, so that no
+// mark is lost at a seam.
+bool nomeia_sem_caixa(std::string_view texto) {
+  constexpr std::size_t SOBRA = std::ranges::max(MARCAS_DE_OFX, {}, &std::string_view::size).size() - 1;
+  std::array<bool, MAXIMO_DE_LINHAS> achou{};
+  Pedacos::de(texto.size(), MENOR_PARTE_DA_BUSCA).em_paralelo([&](std::size_t p, std::size_t de, std::size_t ate) {
+    const std::string_view parte = texto.substr(de, ate - de + SOBRA);
+    achou[p] = std::ranges::any_of(MARCAS_DE_OFX, [&](std::string_view marca) {
+      return buscar_sem_caixa(parte, marca) != std::string_view::npos;
+    });
+  });
+  return std::ranges::any_of(achou, std::identity{});
+}
+
 // Whether the text names OFX. The upper-casing is the full Unicode one, under which long s (U+017F)
 // and the st ligatures (U+FB05, U+FB06) become ASCII letters; only texts holding them need a copy.
 // Windows-1252 bytes are searched as they are: their ASCII bytes are their text's, and the code
 // page has none of those letters.
 bool nomeia_ofx(const Decodificacao& d) {
   auto procurar = [](std::string_view t, std::size_t (*buscar)(std::string_view, std::string_view, std::size_t)) {
-    for (std::string_view marca : {"<OFX>", "OFXHEADER", "<STMTTRN>"})
+    for (std::string_view marca : MARCAS_DE_OFX)
       if (buscar(t, marca, 0) != std::string_view::npos) return true;
     return false;
   };
   const std::string_view texto = d.texto;
-  if (procurar(texto, buscar_sem_caixa)) return true;
+  if (nomeia_sem_caixa(texto)) return true;
   if (d.windows_1252) return false;
   const bool tem_letra_especial = texto.find("\xC5\xBF") != std::string_view::npos ||
                                   texto.find("\xEF\xAC\x85") != std::string_view::npos ||
@@ -83,6 +104,12 @@ void TextosDoExtrato::juntar(TextosDoExtrato&& outro) {
   outro.blocos_.clear();
   outro.livre_ = nullptr;
   outro.restante_ = 0;
+}
+
+void dar_lugar_aos_lancamentos(Extrato& extrato, std::size_t lugares) {
+  extrato.lancamentos.reserve(lugares);
+  sistema::preferir_paginas_grandes(extrato.lancamentos.data(), lugares * sizeof(Lancamento));
+  extrato.lancamentos.resize(lugares);
 }
 
 void juntar_pedacos(std::vector<PedacoLido>& pedacos, Extrato& extrato) {

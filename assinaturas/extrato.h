@@ -68,6 +68,10 @@ struct PedacoLido {
   TextosDoExtrato textos;
 };
 
+// Sizes the statement's list to `lugares` entries, to be written by the pieces' threads, in 2 MiB
+// pages where the system offers them.
+void dar_lugar_aos_lancamentos(Extrato& extrato, std::size_t lugares);
+
 // The pieces' results in the statement's order: the entries moved together (the list cut to
 // them), the first currency seen, the ignored counts added, the texts in the statement's store.
 void juntar_pedacos(std::vector<PedacoLido>& pedacos, Extrato& extrato);

@@ -167,6 +167,23 @@ TEST(Triagem, EscolhaDoLeitor) {
   EXPECT_TRUE(ler_extrato(csv + "06/01/2024;<STMTTR>;-1,00\n").has_value());
 }
 
+// A large text is searched for the marks in parts on several threads: a mark across the seam of two
+// parts, or ending the text, is still found.
+TEST(Triagem, MarcaDeOfxEntreAsPartesDeUmTextoGrande) {
+  std::string csv = "Data;Descricao;Valor\n";
+  while (csv.size() < (16u << 20)) csv += "05/01/2024;NETFLIX;-39,90\n";
+  ASSERT_TRUE(ler_extrato(csv).has_value());
+  const std::string marca = "OFXHEADER";
+  for (std::size_t partes : {2u, 3u, 4u})
+    for (std::size_t k = 1; k < partes; ++k)
+      for (std::size_t recuo = 1; recuo < marca.size(); ++recuo) {
+        std::string texto = csv;
+        texto.replace(texto.size() * k / partes - recuo, marca.size(), marca);
+        EXPECT_EQ(erro_de(ler_extrato(texto)), SEM_LANCAMENTOS) << partes << " " << k << " " << recuo;
+      }
+  EXPECT_EQ(erro_de(ler_extrato(csv + "<stmttrn>")), SEM_LANCAMENTOS);
+}
+
 TEST(LeituraDoArquivo, LimiteDeTamanho) {
   PastaTemporaria pasta;
   const auto no_limite = pasta.escrever("no-limite.csv", std::string(LIMITE_EXTRATO, ' '));

@@ -266,9 +266,7 @@ ResultadoExtrato ler_ofx(std::string_view texto) {
   }
 
   const std::vector<LugarDoBloco> lugares = Blocos(texto, tags.ocorrencias).lugares();
-  extrato.lancamentos.reserve(lugares.size());
-  sistema::preferir_paginas_grandes(extrato.lancamentos.data(), extrato.lancamentos.capacity() * sizeof(Lancamento));
-  extrato.lancamentos.resize(lugares.size());
+  dar_lugar_aos_lancamentos(extrato, lugares.size());
   const Pedacos partes = Pedacos::de(lugares.size(), MENOR_PEDACO);
   std::vector<PedacoLido> pedacos(partes.quantos);
   partes.em_paralelo([&](std::size_t p, std::size_t de, std::size_t ate) {
