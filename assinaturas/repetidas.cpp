@@ -5,12 +5,16 @@
 #include <optional>
 #include <string>
 
+#include "assinaturas/paralelo.h"
 #include "assinaturas/tabela_de_posicoes.h"
 #include "assinaturas/unicode.h"
 
 namespace assinaturas {
 
 namespace {
+
+// A large statement's blocks of days are shared among threads, at least this many lines each.
+constexpr std::size_t LINHAS_POR_PEDACO = 1 << 15;
 
 // Where each run of lines of one day starts (and, last, the end), when every day stands in one run:
 // statements come in day order, oldest or newest first, so this is the usual case.
@@ -52,12 +56,14 @@ std::vector<uint32_t> numeros_sem_caixa(std::span<const std::string_view> textos
 
 // Positions fit 32 bits: an import holds far fewer entries. When the days stand in blocks, each
 // block is searched with a small table that stays in the cache, instead of one table for the whole
-// statement.
-std::vector<bool> repetidas(const std::vector<Lancamento>& lancamentos, std::span<const uint32_t> descricao) {
-  std::vector<bool> repetida(lancamentos.size(), false);
+// statement, and a large statement's blocks are shared among a few threads.
+std::unique_ptr<bool[]> repetidas(const std::vector<Lancamento>& lancamentos, std::span<const uint32_t> descricao) {
+  // Written for every position by the thread that owns it.
+  auto repetida = std::make_unique_for_overwrite<bool[]>(lancamentos.size());
   auto procurar = [&](std::size_t de, std::size_t ate, TabelaDePosicoes& tabela) {
     for (auto i = static_cast<uint32_t>(de); i < ate; ++i) {
       const Lancamento& l = lancamentos[i];
+      repetida[i] = false;
       if (l.valor >= 0) continue;
       const uint64_t hash = misturar(static_cast<uint64_t>(l.valor) ^
                                      misturar(static_cast<uint32_t>(l.data) ^ (uint64_t{descricao[i]} << 32)));
@@ -66,16 +72,24 @@ std::vector<bool> repetidas(const std::vector<Lancamento>& lancamentos, std::spa
       }) != i;
     }
   };
-  if (const auto inicios = dias_em_blocos(lancamentos)) {
+  const auto inicios = dias_em_blocos(lancamentos);
+  if (!inicios) {
+    TabelaDePosicoes tabela(lancamentos.size());
+    procurar(0, lancamentos.size(), tabela);
+    return repetida;
+  }
+  // Each piece takes the blocks that start within its share of the lines.
+  const Pedacos pedacos = Pedacos::de(lancamentos.size(), LINHAS_POR_PEDACO);
+  auto primeiro_bloco = [&](std::size_t p) {
+    return static_cast<std::size_t>(std::ranges::lower_bound(*inicios, pedacos.inicio(p)) - inicios->begin());
+  };
+  pedacos.em_paralelo([&](std::size_t p, std::size_t, std::size_t) {
     TabelaDePosicoes tabela;
-    for (std::size_t k = 0; k + 1 < inicios->size(); ++k) {
+    for (std::size_t k = primeiro_bloco(p); k < primeiro_bloco(p + 1); ++k) {
       tabela.esvaziar((*inicios)[k + 1] - (*inicios)[k]);
       procurar((*inicios)[k], (*inicios)[k + 1], tabela);
     }
-  } else {
-    TabelaDePosicoes tabela(lancamentos.size());
-    procurar(0, lancamentos.size(), tabela);
-  }
+  });
   return repetida;
 }
 

@@ -3,6 +3,7 @@
 // twice in one file) counts once.
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -17,7 +18,8 @@ std::vector<uint32_t> numeros_sem_caixa(std::span<const std::string_view> textos
 
 // For each entry, whether it is a debit that repeats an earlier debit: the same amount as read,
 // the same day and the same description, told by `descricao`[i] (a number of numeros_sem_caixa,
-// read for debits only). The first of each stays; credits and zero amounts are never repeats.
-std::vector<bool> repetidas(const std::vector<Lancamento>& lancamentos, std::span<const uint32_t> descricao);
+// read for debits only). The first of each stays; credits and zero amounts are never repeats. One
+// mark per entry.
+std::unique_ptr<bool[]> repetidas(const std::vector<Lancamento>& lancamentos, std::span<const uint32_t> descricao);
 
 }  // namespace assinaturas

@@ -28,7 +28,22 @@ std::vector<bool> repetidas_literal(const std::vector<Lancamento>& lancamentos) 
 std::vector<bool> repetidas_das_linhas(const std::vector<Lancamento>& linhas) {
   std::vector<std::string_view> descricoes;
   for (const Lancamento& l : linhas) descricoes.push_back(l.descricao);
-  return repetidas(linhas, numeros_sem_caixa(descricoes));
+  const std::unique_ptr<bool[]> repetida = repetidas(linhas, numeros_sem_caixa(descricoes));
+  return std::vector<bool>(repetida.get(), repetida.get() + linhas.size());
+}
+
+// Few amounts, days and descriptions, so that lines often share their amount and day; the
+// descriptions vary in case, white space and script, and some are not valid UTF-8.
+const std::vector<std::string> DESCRICOES_PARECIDAS = {"LOJA", "loja",    " Loja\t", "LOJA ",    "Açaí", "AÇAÍ",
+                                                       "ﬁ",    "FI",      "straße",  "STRASSE", "ΟΔΟΣ", "οδος",
+                                                       "日本", "\xFF" "A", "\xFF" "a", "",       "\u2003"};
+
+std::vector<Lancamento> linhas_geradas(std::mt19937& gerador, int quantas, int dias) {
+  std::vector<Lancamento> linhas;
+  for (int i = 0; i < quantas; ++i)
+    linhas.push_back({DESCRICOES_PARECIDAS[gerador() % DESCRICOES_PARECIDAS.size()],
+                      static_cast<Centavos>(gerador() % 7) - 5, static_cast<Data>(gerador() % dias)});
+  return linhas;
 }
 
 }  // namespace
@@ -51,20 +66,22 @@ TEST(Repetidas, MesmoValorDiaEDescricao) {
 }
 
 TEST(Repetidas, IgualAoLiteralEmEntradasGeradas) {
-  // Few amounts, days and descriptions, so that lines often share their amount and day; the
-  // descriptions vary in case, white space and script, and some are not valid UTF-8.
-  const std::vector<std::string> descricoes = {"LOJA",   "loja",    " Loja\t", "LOJA ",  "Açaí", "AÇAÍ",
-                                               "ﬁ",      "FI",      "straße",  "STRASSE", "ΟΔΟΣ", "οδος",
-                                               "日本",   "\xFF" "A", "\xFF" "a", "",      "\u2003"};
   std::mt19937 gerador(7);
   for (int rodada = 0; rodada < 300; ++rodada) {
-    std::vector<Lancamento> linhas;
-    const int quantas = 1 + rodada * 7;
-    for (int i = 0; i < quantas; ++i)
-      linhas.push_back({descricoes[gerador() % descricoes.size()], static_cast<Centavos>(gerador() % 7) - 5,
-                        static_cast<Data>(gerador() % (1 + rodada % 5))});
+    std::vector<Lancamento> linhas = linhas_geradas(gerador, 1 + rodada * 7, 1 + rodada % 5);
     // Half the rounds in day order, as statements come, the others with days that come back.
     if (rodada % 2) std::ranges::stable_sort(linhas, {}, &Lancamento::data);
     ASSERT_EQ(repetidas_das_linhas(linhas), repetidas_literal(linhas)) << "round " << rodada;
+  }
+}
+
+// A large statement's blocks of days are shared among threads: blocks of every size, a day's block
+// across the threads' shares of the lines, a statement of a single day.
+TEST(Repetidas, IgualAoLiteralEmExtratoGrandeEmDiasSeguidos) {
+  std::mt19937 gerador(11);
+  for (int dias : {1, 3, 700}) {
+    std::vector<Lancamento> linhas = linhas_geradas(gerador, 300'000, dias);
+    std::ranges::stable_sort(linhas, std::ranges::greater{}, &Lancamento::data);
+    ASSERT_EQ(repetidas_das_linhas(linhas), repetidas_literal(linhas)) << dias;
   }
 }
