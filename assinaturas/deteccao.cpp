@@ -151,7 +151,7 @@ struct Descricoes {
 constexpr std::size_t LINHAS_POR_PEDACO = 1 << 15;
 
 // Distinct texts numbered in the order they first appear.
-struct Numeracao {
+struct alignas(64) Numeracao {
   std::vector<std::string_view> distintas;
   std::vector<uint64_t> hashes;
   TabelaDePosicoes tabela;

@@ -59,8 +59,9 @@ struct Extrato {
 };
 
 // What one piece of a statement read on several threads gives. Its entries were written from
-// `inicio` of the statement's list, where room was left for all it could have.
-struct PedacoLido {
+// `inicio` of the statement's list, where room was left for all it could have. Its thread updates
+// it on every row, so it keeps to cache lines of its own (of 64 bytes) next to the other pieces'.
+struct alignas(64) PedacoLido {
   std::size_t inicio = 0;
   std::size_t quantos = 0;
   std::optional<std::string> moeda;  // from its first row that shows one
