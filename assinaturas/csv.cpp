@@ -55,16 +55,16 @@ bool eh_ascii(std::string_view texto) {
 // The lines of a text: split at line feeds, a carriage return before the line feed dropped; nothing
 // follows a final line feed. A text without any line feed but with carriage returns (the old Mac
 // line end, still written by some spreadsheet exports) is split at its carriage returns. Lines of
-// windows-1252 bytes are converted as they are read (their line ends are the same bytes): a line
-// is valid until the next one is read.
+// a whole windows-1252 text are converted as they are read (their line ends are the same bytes): a
+// line is valid until the next one is read.
 char fim_de_linha_de(std::string_view texto) { return texto.find('\n') == std::string_view::npos ? '\r' : '\n'; }
 
 class Linhas {
  public:
   explicit Linhas(const TextoCsv& fonte) : Linhas(fonte.texto, fim_de_linha_de(fonte.texto), fonte.codificacao) {}
-  // A piece of a text cut after a line end, walked with the whole text's line end.
-  Linhas(std::string_view texto, char fim_de_linha, Codificacao codificacao)
-      : texto_(texto), fim_de_linha_(fim_de_linha), codificacao_(codificacao) {}
+  // A piece of a text cut after a line end, walked with the whole text's line end. Its lines are
+  // given as they are: their cells are decoded one by one, only those that are used.
+  Linhas(std::string_view texto, char fim_de_linha) : Linhas(texto, fim_de_linha, Codificacao::utf8) {}
 
   // Where the next line starts.
   const char* posicao() const { return texto_.data() + std::min(pos_, texto_.size()); }
@@ -85,6 +85,9 @@ class Linhas {
   }
 
  private:
+  Linhas(std::string_view texto, char fim_de_linha, Codificacao codificacao)
+      : texto_(texto), fim_de_linha_(fim_de_linha), codificacao_(codificacao) {}
+
   std::string_view texto_;
   char fim_de_linha_;
   Codificacao codificacao_;
@@ -93,19 +96,26 @@ class Linhas {
 };
 
 // The cells of one line, kept between lines so that splitting a file allocates almost nothing:
-// a cell is a view of the line, or of the arena when quotes had to be taken out of it.
+// a cell is a view of the line, or of the arena when quotes had to be taken out of it or when it
+// was decoded.
 class Celulas {
  public:
-  void dividir(std::string_view linha, char delimitador, std::size_t maximo = SEM_LIMITE) {
+  // Splits a line of text in `codificacao`: the cells of a windows-1252 line are decoded one by
+  // one, and only the first `maximo`. Its delimiters and quotes are the same bytes either way, so
+  // the cells are those of the decoded line.
+  void dividir(std::string_view linha, char delimitador, std::size_t maximo = SEM_LIMITE,
+               Codificacao codificacao = Codificacao::utf8) {
     celulas_.clear();
     arena_.clear();
-    arena_.reserve(linha.size());  // never outgrown: views into it stay valid
+    // Neither is ever outgrown, so views into them stay valid: a byte decodes to three at most.
+    arena_.reserve(linha.size() * (codificacao == Codificacao::windows_1252 ? 4 : 1));
+    codificacao_ = codificacao;
     std::size_t i = 0;
     while (true) {
       const std::size_t inicio = i;
       i = proximo_de(linha, i, std::array{delimitador, '"'});
       if (i < linha.size() && linha[i] == '"') i = com_aspas(linha, inicio, i, delimitador);
-      else celulas_.push_back(unicode::aparar(linha.substr(inicio, i - inicio)));
+      else guardar(linha.substr(inicio, i - inicio));
       if (i >= linha.size() || celulas_.size() == maximo) return;
       ++i;  // the delimiter
     }
@@ -140,12 +150,25 @@ class Celulas {
         ++i;
       }
     }
-    celulas_.push_back(unicode::aparar(std::string_view(arena_).substr(comeco)));
+    guardar(std::string_view(arena_).substr(comeco));
     return i;
+  }
+
+  // A cell as split, decoded where the line was not, then without the white space around it.
+  void guardar(std::string_view celula) {
+    if (codificacao_ == Codificacao::windows_1252 && !unicode::tudo_ascii(celula)) {
+      windows_1252(celula, decodificada_);
+      const std::size_t comeco = arena_.size();
+      arena_.append(decodificada_);
+      celula = std::string_view(arena_).substr(comeco);
+    }
+    celulas_.push_back(unicode::aparar(celula));
   }
 
   std::vector<std::string_view> celulas_;
   std::string arena_;
+  Codificacao codificacao_ = Codificacao::utf8;
+  std::string decodificada_;
 };
 
 // ---- delimiter ----
@@ -336,7 +359,7 @@ std::optional<Plano> inferir_colunas(const TextoCsv& fonte, char delimitador) {
 
 // ---- the data rows, in pieces ----
 
-// The data rows are cut into pieces of whole lines, one per thread: no piece is smaller than this.
+// The data rows are cut into pieces of whole lines, a few per thread: no piece is smaller than this.
 constexpr std::size_t MENOR_PEDACO = 1 << 20;
 
 struct Pedaco {
@@ -345,7 +368,7 @@ struct Pedaco {
   Codificacao codificacao;
 };
 
-// The rows after the header, cut after line ends into at most one piece per thread.
+// The rows after the header, cut after line ends into at most PARTES_POR_LINHA pieces per thread.
 std::vector<Pedaco> pedacos_dos_dados(const TextoCsv& fonte, const Plano& plano) {
   Linhas linhas(fonte);
   std::string_view linha;
@@ -354,7 +377,7 @@ std::vector<Pedaco> pedacos_dos_dados(const TextoCsv& fonte, const Plano& plano)
   const std::string_view dados(linhas.posicao(), static_cast<std::size_t>(fonte.texto.data() + fonte.texto.size() -
                                                                            linhas.posicao()));
   const char fim_de_linha = fim_de_linha_de(fonte.texto);
-  const std::size_t quantos = std::clamp<std::size_t>(dados.size() / MENOR_PEDACO, 1, linhas_disponiveis());
+  const std::size_t quantos = std::clamp<std::size_t>(dados.size() / MENOR_PEDACO, 1, PARTES_POR_LINHA * linhas_disponiveis());
   std::vector<Pedaco> pedacos;  // at least one, empty when there are no data rows
   for (std::size_t k = 1, comeco = 0; k <= quantos; ++k) {
     std::size_t corte = dados.size();
@@ -375,7 +398,7 @@ constexpr std::size_t AVISO_DE_LEITURA = 1 << 20;
 
 template <typename Funcao>
 void para_cada_linha(const Pedaco& pedaco, const TextoCsv::Lido* avisar, Funcao funcao) {
-  Linhas linhas(pedaco.texto, pedaco.fim_de_linha, pedaco.codificacao);
+  Linhas linhas(pedaco.texto, pedaco.fim_de_linha);
   const char* avisado = linhas.posicao();
   const bool avisando = avisar && *avisar;
   for (std::string_view linha; linhas.proxima(linha);) {
@@ -422,7 +445,7 @@ DatasLidas datas_lidas(const Pedaco& pedaco, char delimitador, std::size_t colun
   Celulas celulas;
   DatasDaCelula datas;
   para_cada_linha(pedaco, nullptr, [&](std::string_view linha) {
-    celulas.dividir(linha, delimitador, coluna + 1);
+    celulas.dividir(linha, delimitador, coluna + 1, pedaco.codificacao);
     std::string_view celula = celulas.ou_vazia(coluna);
     if (celula.empty()) return;
     const auto& dias = datas.ler(celula);
@@ -502,7 +525,7 @@ void ler_pedaco(const Pedaco& pedaco, const LeituraDasLinhas& leitura, Lancament
   Celulas celulas;
   DatasDaCelula datas;
   para_cada_linha(pedaco, &leitura.avisar, [&](std::string_view linha) {
-    celulas.dividir(linha, leitura.delimitador, leitura.usadas);
+    celulas.dividir(linha, leitura.delimitador, leitura.usadas, pedaco.codificacao);
     if (!lido.moeda)
       if (auto celula = celulas.se_houver(leitura.coluna_da_moeda)) lido.moeda = moeda_pelas_marcas(*celula);
     std::optional<Data> data;

@@ -128,15 +128,16 @@ TEST(Triagem, Windows1252LidoComoSeuGemeoUtf8) {
 }
 
 TEST(Triagem, Windows1252ConvertidoLinhaALinhaComoNoTextoInteiro) {
-  // The CSV reader converts windows-1252 a line at a time; it must read exactly what it reads from
-  // the whole file converted first. The pieces hold the code page's blank (0xA0) around cells and
-  // numbers, the euro sign in amounts, accented headers, quotes and both kinds of line end.
+  // The CSV reader converts windows-1252 a line or a cell at a time; it must read exactly what it
+  // reads from the whole file converted first. The pieces hold the code page's blank (0xA0) around
+  // cells and numbers, bytes that would be a UTF-8 blank (E2 80 83) around a cell, the euro sign in
+  // amounts, accented headers, quotes and both kinds of line end.
   std::mt19937 gerador(7);
   const std::string cabecalhos[] = {"Data;Hist\xF3rico;Valor\n", "Data;Descri\xE7\xE3o;D\xE9" "bito;Cr\xE9" "dito\r\n",
                                     "\xA0Data\xA0,Libell\xE9,Montant \x80\n", ""};
   const std::string celulas[] = {"05/01/2024", "\xA0" "06/01/2024\xA0", "-12,50", "\x80 -3,00", "1\xA0" "234,56",
                                  "P\xE3o de A\xE7\xFA" "car", "\"Caf\xE9; com\"\"aspas\"\"\"", "NETFLIX\x85",
-                                 "\x81\x8D\x8F\x90\x9D", "", "R$ 9,90"};
+                                 "\x81\x8D\x8F\x90\x9D", "", "R$ 9,90", "\xE2\x80\x83" "Caf\xE9\xE2\x80\x83"};
   for (int rodada = 0; rodada < 2000; ++rodada) {
     std::string bytes = cabecalhos[gerador() % std::size(cabecalhos)];
     const char delimitador = gerador() % 3 == 0 ? ',' : ';';

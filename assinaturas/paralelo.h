@@ -26,24 +26,28 @@ namespace detalhe {
 void repartir(std::size_t partes, void (*parte)(void* contexto, std::size_t t), void* contexto);
 }  // namespace detalhe
 
+// Work is cut into up to this many parts per thread, each taken by the next thread that comes free:
+// a thread that runs slower (on a core shared with another program) then holds the others up less.
+constexpr std::size_t PARTES_POR_LINHA = 4;
+
 // Runs tarefa(i) once for every i in 0 .. n-1, on up to MAXIMO_DE_LINHAS threads when n is large,
-// each thread over one contiguous range. A failure in any range is raised again here once every
-// range has stopped. Pieces heavier than usual can ask for a thread for fewer of them than
-// PEDACOS_POR_LINHA.
+// in contiguous ranges of items. A failure in any range is raised again here once every range has
+// stopped. Pieces heavier than usual can ask for a thread for fewer of them than PEDACOS_POR_LINHA;
+// with 1, each piece is a range of its own, up to PARTES_POR_LINHA ranges per thread.
 template <class Tarefa>
 void em_paralelo(std::size_t n, Tarefa&& tarefa, std::size_t pedacos_por_linha = PEDACOS_POR_LINHA) {
-  const std::size_t linhas =
-      std::clamp<std::size_t>(n / std::max<std::size_t>(pedacos_por_linha, 1), 1, linhas_disponiveis());
-  std::vector<std::exception_ptr> falhas(linhas);
+  const std::size_t partes = std::clamp<std::size_t>(n / std::max<std::size_t>(pedacos_por_linha, 1), 1,
+                                                     PARTES_POR_LINHA * linhas_disponiveis());
+  std::vector<std::exception_ptr> falhas(partes);
   auto faixa = [&](std::size_t t) {
     try {
-      for (std::size_t i = n * t / linhas; i < n * (t + 1) / linhas; ++i) tarefa(i);
+      for (std::size_t i = n * t / partes; i < n * (t + 1) / partes; ++i) tarefa(i);
     } catch (...) {
       falhas[t] = std::current_exception();
     }
   };
-  if (linhas == 1) faixa(0);
-  else detalhe::repartir(linhas, [](void* f, std::size_t t) { (*static_cast<decltype(faixa)*>(f))(t); }, &faixa);
+  if (partes == 1) faixa(0);
+  else detalhe::repartir(partes, [](void* f, std::size_t t) { (*static_cast<decltype(faixa)*>(f))(t); }, &faixa);
   for (const std::exception_ptr& falha : falhas)
     if (falha) std::rethrow_exception(falha);
 }
