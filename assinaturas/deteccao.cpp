@@ -227,22 +227,30 @@ Descricoes descricoes_dos_debitos(const std::vector<Lancamento>& lancamentos) {
   return d;
 }
 
-// Each group's lines in statement order. The groups are shared among a few threads, each of which
-// sizes its groups and fills them from every line: their memory is taken in parallel.
+// Each group's lines in statement order, sorted by counting. The lines are cut into pieces, and
+// each piece counts its lines of every group on its own thread. A line's place in its group is the
+// count of the group's lines in the earlier pieces, plus those before it in its own piece. The
+// groups are then sized by a few threads, each over a share of groups (their memory is taken in
+// parallel), and each piece's thread puts its lines in place.
 void encher_grupos(std::span<const Linha> linhas, const std::vector<uint32_t>& grupo_de, Agrupamento& grupos) {
-  // As many shares as the lines would make pieces.
-  const Pedacos partes{grupos.tamanho(), Pedacos::de(linhas.size(), LINHAS_POR_PEDACO).quantos};
-  partes.em_paralelo([&](std::size_t, std::size_t de, std::size_t ate) {
-    auto meu = [&](const Linha& linha) {  // NENHUMA lies beyond every group
-      const uint32_t g = grupo_de[linha.descricao];
-      return g >= de && g < ate;
-    };
-    std::vector<std::size_t> por_grupo(ate - de, 0);
-    for (const Linha& linha : linhas)
-      if (meu(linha)) ++por_grupo[grupo_de[linha.descricao] - de];
-    for (std::size_t g = de; g < ate; ++g) grupos[g].linhas.reserve(por_grupo[g - de]);
-    for (const Linha& linha : linhas)
-      if (meu(linha)) grupos[grupo_de[linha.descricao]].linhas.push_back(linha);
+  const Pedacos pedacos = Pedacos::de(linhas.size(), LINHAS_POR_PEDACO);
+  // Per piece and group: the piece's lines of the group, then the place of the first of them.
+  std::vector<std::vector<uint32_t>> lugar(pedacos.quantos);
+  pedacos.em_paralelo([&](std::size_t p, std::size_t de, std::size_t ate) {
+    lugar[p].assign(grupos.tamanho(), 0);
+    for (std::size_t i = de; i < ate; ++i)
+      if (const uint32_t g = grupo_de[linhas[i].descricao]; g != NENHUMA) ++lugar[p][g];
+  });
+  Pedacos{grupos.tamanho(), pedacos.quantos}.em_paralelo([&](std::size_t, std::size_t de, std::size_t ate) {
+    for (std::size_t g = de; g < ate; ++g) {
+      uint32_t antes = 0;
+      for (std::vector<uint32_t>& do_pedaco : lugar) antes += std::exchange(do_pedaco[g], antes);
+      grupos[g].linhas.resize(antes);
+    }
+  });
+  pedacos.em_paralelo([&](std::size_t p, std::size_t de, std::size_t ate) {
+    for (std::size_t i = de; i < ate; ++i)
+      if (const uint32_t g = grupo_de[linhas[i].descricao]; g != NENHUMA) grupos[g].linhas[lugar[p][g]++] = linhas[i];
   });
 }
 

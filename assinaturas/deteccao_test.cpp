@@ -433,13 +433,14 @@ TEST_F(DeteccaoTest, IgualAoAlgoritmoLiteralEmEntradasGeradas) {
   const std::array<std::string, 3> moedas = {"USD", "BRL", "EUR"};
   std::mt19937 gerador(31);
   auto sorteio = [&](std::size_t n) { return static_cast<std::size_t>(gerador() % n); };
-  // The last rounds are large enough for the detection to spread its work over threads: their
-  // streams carry a merchant word of their own (letters only, so that it stays in the name).
+  // The last rounds are large enough for the detection to spread its work over threads, and to cut
+  // its lines into several pieces (a merchant's lines then fall in different pieces): their streams
+  // carry a merchant word of their own (letters only, so that it stays in the name).
   constexpr int RODADAS = 1500, GRANDES = 3;
   for (int rodada = 0; rodada < RODADAS; ++rodada) {
     const bool grande = rodada >= RODADAS - GRANDES;
     std::map<std::string, std::vector<Lancamento>> por_moeda;
-    for (std::size_t fluxo = 0, fluxos = grande ? 3000 : 1 + sorteio(8); fluxo < fluxos; ++fluxo) {
+    for (std::size_t fluxo = 0, fluxos = grande ? 60'000 : 1 + sorteio(8); fluxo < fluxos; ++fluxo) {
       auto& linhas = por_moeda[moedas[sorteio(1 + rodada % 3)]];
       std::string descricao = descricoes[sorteio(descricoes.size())];
       if (grande) {
