@@ -1,9 +1,13 @@
 #include "assinaturas/codificacao.h"
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstring>
+#include <vector>
 
+#include "assinaturas/paralelo.h"
 #include "assinaturas/unicode.h"
 
 namespace assinaturas {
@@ -43,6 +47,9 @@ PassoUtf8 passo_utf8(const unsigned char* p, std::size_t restante) {
 
 constexpr uint64_t BITS_ALTOS = 0x8080808080808080ULL;
 
+// A long text is checked for UTF-8 in parts of about this many bytes, a few threads at a time.
+constexpr std::size_t PARTE_DA_VALIDACAO = 1 << 20;
+
 // The bytes up to the next one outside ASCII, eight at a time.
 std::size_t fim_do_ascii(std::string_view bytes, std::size_t i) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
@@ -55,7 +62,7 @@ std::size_t fim_do_ascii(std::string_view bytes, std::size_t i) {
 }
 
 // The length of the leading well-formed UTF-8 part of the bytes.
-std::size_t prefixo_utf8_valido(std::string_view bytes) {
+std::size_t prefixo_utf8_valido_aqui(std::string_view bytes) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   for (std::size_t i = fim_do_ascii(bytes, 0); i < bytes.size(); i = fim_do_ascii(bytes, i)) {
     // Two-byte letters (the accents of Latin scripts) are by far the most common: checked here.
@@ -66,6 +73,35 @@ std::size_t prefixo_utf8_valido(std::string_view bytes) {
     i += passo.tamanho;
   }
   return bytes.size();
+}
+
+// A text of many megabytes is checked in parts, in order, on a few threads. Each part starts at a
+// byte that is not a continuation byte, so that no well-formed sequence crosses a seam: a part
+// checked on its own fails where the whole text would, and the first part that fails tells. The
+// parts after a failed one need no checking (a windows-1252 text fails in its first lines).
+std::size_t prefixo_utf8_valido(std::string_view bytes) {
+  const std::size_t partes = bytes.size() / PARTE_DA_VALIDACAO;
+  if (partes < 2) return prefixo_utf8_valido_aqui(bytes);
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  std::vector<std::size_t> inicio(partes + 1, bytes.size());
+  inicio[0] = 0;
+  for (std::size_t k = 1; k < partes; ++k) {
+    std::size_t i = std::max(inicio[k - 1], bytes.size() / partes * k);
+    while (i < bytes.size() && (p[i] & 0xC0) == 0x80) ++i;
+    inicio[k] = i;
+  }
+  std::vector<std::size_t> valido(partes);
+  std::atomic<std::size_t> primeira_falha = partes;
+  em_paralelo(partes, [&](std::size_t k) {
+    if (k > primeira_falha.load(std::memory_order_relaxed)) return;
+    const std::string_view parte = bytes.substr(inicio[k], inicio[k + 1] - inicio[k]);
+    valido[k] = prefixo_utf8_valido_aqui(parte);
+    if (valido[k] == parte.size()) return;
+    for (std::size_t antes = primeira_falha.load(); k < antes && !primeira_falha.compare_exchange_weak(antes, k);) {
+    }
+  }, 1);
+  const std::size_t k = primeira_falha.load();
+  return k == partes ? bytes.size() : inicio[k] + valido[k];
 }
 
 std::string utf8_com_substitutos(std::string_view bytes, std::size_t valido_ate) {

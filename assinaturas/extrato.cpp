@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstring>
 
@@ -16,8 +17,8 @@ namespace assinaturas {
 
 namespace {
 
-// A text is searched for the marks of OFX in parts of at least this many bytes, one per thread.
-constexpr std::size_t MENOR_PARTE_DA_BUSCA = 4 << 20;
+// A text is searched for the marks of OFX in parts of about this many bytes, a few threads at a time.
+constexpr std::size_t PARTE_DA_BUSCA = 1 << 20;
 
 bool eh_branco(unsigned char c) { return c == 0x09 || c == 0x0A || c == 0x0D || c == 0x20; }
 
@@ -48,18 +49,23 @@ std::optional<std::string_view> tipo_recusado(std::string_view bytes) {
 constexpr std::array<std::string_view, 3> MARCAS_DE_OFX = {"<OFX>", "OFXHEADER", "<STMTTRN>"};
 
 // Whether the text holds one of the marks, ASCII letters without case. A large text is searched in
-// pieces on a few threads. The pieces overlap by the longest mark's length less one, so that no
-// mark is lost at a seam.
+// parts, in order, on a few threads; once a mark is found, the parts not yet begun are left (an OFX
+// file names itself in its first line). The parts overlap by the longest mark's length less one, so
+// that no mark is lost at a seam.
 bool nomeia_sem_caixa(std::string_view texto) {
   constexpr std::size_t SOBRA = std::ranges::max(MARCAS_DE_OFX, {}, &std::string_view::size).size() - 1;
-  std::array<bool, MAXIMO_DE_LINHAS> achou{};
-  Pedacos::de(texto.size(), MENOR_PARTE_DA_BUSCA).em_paralelo([&](std::size_t p, std::size_t de, std::size_t ate) {
+  const std::size_t partes = std::max<std::size_t>(texto.size() / PARTE_DA_BUSCA, 1);
+  std::atomic<bool> achou = false;
+  em_paralelo(partes, [&](std::size_t k) {
+    if (achou.load(std::memory_order_relaxed)) return;
+    const std::size_t de = texto.size() / partes * k, ate = k + 1 == partes ? texto.size() : texto.size() / partes * (k + 1);
     const std::string_view parte = texto.substr(de, ate - de + SOBRA);
-    achou[p] = std::ranges::any_of(MARCAS_DE_OFX, [&](std::string_view marca) {
-      return buscar_sem_caixa(parte, marca) != std::string_view::npos;
-    });
-  });
-  return std::ranges::any_of(achou, std::identity{});
+    if (std::ranges::any_of(MARCAS_DE_OFX, [&](std::string_view marca) {
+          return buscar_sem_caixa(parte, marca) != std::string_view::npos;
+        }))
+      achou = true;
+  }, 1);
+  return achou.load();
 }
 
 // Whether the text names OFX. The upper-casing is the full Unicode one, under which long s (U+017F)

@@ -168,21 +168,55 @@ TEST(Triagem, EscolhaDoLeitor) {
   EXPECT_TRUE(ler_extrato(csv + "06/01/2024;<STMTTR>;-1,00\n").has_value());
 }
 
-// A large text is searched for the marks in parts on several threads: a mark across the seam of two
-// parts, or ending the text, is still found.
+// A large text is searched for the marks in parts of a megabyte on several threads: a mark across
+// the seam of two parts, or only at the end of the text, is still found.
 TEST(Triagem, MarcaDeOfxEntreAsPartesDeUmTextoGrande) {
   std::string csv = "Data;Descricao;Valor\n";
-  while (csv.size() < (16u << 20)) csv += "05/01/2024;NETFLIX;-39,90\n";
+  while (csv.size() < (4u << 20)) csv += "05/01/2024;NETFLIX;-39,90\n";
+  csv.resize(4u << 20);
   ASSERT_TRUE(ler_extrato(csv).has_value());
   const std::string marca = "OFXHEADER";
-  for (std::size_t partes : {2u, 3u, 4u})
-    for (std::size_t k = 1; k < partes; ++k)
-      for (std::size_t recuo = 1; recuo < marca.size(); ++recuo) {
-        std::string texto = csv;
-        texto.replace(texto.size() * k / partes - recuo, marca.size(), marca);
-        EXPECT_EQ(erro_de(ler_extrato(texto)), SEM_LANCAMENTOS) << partes << " " << k << " " << recuo;
-      }
-  EXPECT_EQ(erro_de(ler_extrato(csv + "<stmttrn>")), SEM_LANCAMENTOS);
+  for (std::size_t seam = 1u << 20; seam < csv.size(); seam += 1u << 20)
+    for (std::size_t recuo = 1; recuo < marca.size(); ++recuo) {
+      std::string texto = csv;
+      texto.replace(seam - recuo, marca.size(), marca);
+      EXPECT_EQ(erro_de(ler_extrato(texto)), SEM_LANCAMENTOS) << seam << " " << recuo;
+    }
+  EXPECT_EQ(erro_de(ler_extrato(csv + "\n<stmttrn>")), SEM_LANCAMENTOS);
+}
+
+// A large text is checked for UTF-8 in parts on several threads. A character across the seam of two
+// parts is whole. The first ill-formed byte decides, wherever it lies: just before a seam, in a
+// later part only, at the very end, with another flaw after it. Without a byte-order mark the text
+// is then read as windows-1252; with one, the well-formed text up to it is kept, and every flaw
+// from it on becomes U+FFFD.
+TEST(Triagem, Utf8DeUmTextoGrandeConferidoEmPartes) {
+  constexpr std::size_t MEGA = 1 << 20;
+  // Each megabyte ends in blanks and a four-byte character cut by the megabyte's end after its
+  // first, second or third byte.
+  std::string utf8;
+  std::vector<std::size_t> antes_do_corte;  // a blank before each character cut
+  for (std::size_t k = 1; k <= 6; ++k) {
+    while (utf8.size() + 100 < k * MEGA) utf8 += "05/01/2024;Padaria Pão Doce € 😀;-39,90\n";
+    const std::size_t corte = k * MEGA - (k < 6 ? 1 + k % 3 : 0);
+    utf8.append(corte - utf8.size(), ' ');
+    antes_do_corte.push_back(corte - 3);
+    if (k < 6) utf8 += "\U0001F600";
+  }
+  ASSERT_EQ(utf8.size(), 6 * MEGA);
+  ASSERT_TRUE(decodificar_texto(utf8) == utf8);
+  for (std::size_t lugar : {antes_do_corte[0], antes_do_corte[2], utf8.size() - 2})
+    for (std::string estragado : {"\xFF", "\xE2\x82", "\xC3"}) {
+      std::string texto = utf8;
+      texto.replace(lugar, estragado.size(), estragado);
+      if (lugar < antes_do_corte[3]) texto[antes_do_corte[3]] = '\x80';
+      std::string byte_a_byte;
+      for (char c : texto) byte_a_byte += decodificar_texto(std::string(1, c));
+      EXPECT_TRUE(decodificar_texto(texto) == byte_a_byte) << lugar << " " << estragado.size();
+      // utf8_corrigido replaces each byte of a cut-off sequence on its own: compared for single bytes.
+      if (estragado.size() == 1)
+        EXPECT_TRUE(decodificar_texto("\xEF\xBB\xBF" + texto) == unicode::utf8_corrigido(texto)) << lugar;
+    }
 }
 
 TEST(LeituraDoArquivo, LimiteDeTamanho) {
