@@ -29,7 +29,9 @@ TEST(LeituraJson, MesmoVereditoEMesmaArvoreQueABiblioteca) {
     const std::optional<Valor> rapido = ler_rapido(texto);
     const Resultado<Valor> referencia = analisar_pela_biblioteca(texto);
     ASSERT_EQ(rapido.has_value(), referencia.has_value()) << texto;
-    if (rapido) EXPECT_TRUE(*rapido == *referencia) << texto;
+    if (rapido) {
+      EXPECT_TRUE(*rapido == *referencia) << texto;
+    }
   }
 }
 
