@@ -377,7 +377,8 @@ std::vector<Pedaco> pedacos_dos_dados(const TextoCsv& fonte, const Plano& plano)
   const std::string_view dados(linhas.posicao(), static_cast<std::size_t>(fonte.texto.data() + fonte.texto.size() -
                                                                            linhas.posicao()));
   const char fim_de_linha = fim_de_linha_de(fonte.texto);
-  const std::size_t quantos = std::clamp<std::size_t>(dados.size() / MENOR_PEDACO, 1, PARTES_POR_LINHA * linhas_disponiveis());
+  const std::size_t quantos =
+      std::clamp<std::size_t>(dados.size() / MENOR_PEDACO, 1, PARTES_POR_LINHA * linhas_disponiveis());
   std::vector<Pedaco> pedacos;  // at least one, empty when there are no data rows
   for (std::size_t k = 1, comeco = 0; k <= quantos; ++k) {
     std::size_t corte = dados.size();

@@ -206,7 +206,8 @@ Descricoes descricoes_dos_debitos(const std::vector<Lancamento>& lancamentos) {
   pedacos.em_paralelo([&](std::size_t, std::size_t de, std::size_t ate) {
     for (std::size_t i = de; i < ate; ++i) descricao_sem_caixa[i] = numero[i] != NENHUMA ? sem_caixa[numero[i]] : NENHUMA;
   });
-  const std::unique_ptr<bool[]> repetida = repetidas(lancamentos, std::span(descricao_sem_caixa.get(), lancamentos.size()));
+  const std::unique_ptr<bool[]> repetida =
+      repetidas(lancamentos, std::span(descricao_sem_caixa.get(), lancamentos.size()));
 
   // The lines that passed, in order: counted per piece, then written by the pieces' threads.
   auto passou = [&](std::size_t i) { return numero[i] != NENHUMA && !repetida[i]; };

@@ -58,7 +58,8 @@ bool nomeia_sem_caixa(std::string_view texto) {
   std::atomic<bool> achou = false;
   em_paralelo(partes, [&](std::size_t k) {
     if (achou.load(std::memory_order_relaxed)) return;
-    const std::size_t de = texto.size() / partes * k, ate = k + 1 == partes ? texto.size() : texto.size() / partes * (k + 1);
+    const std::size_t de = texto.size() / partes * k;
+    const std::size_t ate = k + 1 == partes ? texto.size() : texto.size() / partes * (k + 1);
     const std::string_view parte = texto.substr(de, ate - de + SOBRA);
     if (std::ranges::any_of(MARCAS_DE_OFX, [&](std::string_view marca) {
           return buscar_sem_caixa(parte, marca) != std::string_view::npos;
