@@ -1,6 +1,7 @@
 #include "assinaturas/sistema.h"
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -23,6 +24,17 @@ extern char** environ;
 namespace assinaturas::sistema {
 
 namespace {
+
+// glibc gives a freed block of some hundreds of kilobytes back to the system, and takes fresh
+// pages for the next one. The program reads the whole list file and writes a dashboard of the same
+// size on every command, so it would fault all their pages in again each time, at several
+// microseconds a page on some machines. Blocks up to 64 MB stay in the process for reuse instead;
+// the peak of an import does not change.
+[[maybe_unused]] const bool MEMORIA_REUSADA = [] {
+  ::mallopt(M_MMAP_THRESHOLD, 64 << 20);
+  ::mallopt(M_TRIM_THRESHOLD, 256 << 20);
+  return true;
+}();
 
 constexpr int64_t FILETIME_1970 = 116444736000000000;
 constexpr int64_t SEM_RELOGIO_FIXO = INT64_MIN;
