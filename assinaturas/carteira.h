@@ -2,9 +2,11 @@
 // The subscription list and its records. Plain values: the rules that act on them live in the
 // list modules (edits, calendar, merging) and their JSON forms in carteira_json.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -30,6 +32,18 @@ struct Cancelada {
 };
 // The variants in their fixed order: ativa, teste, pausada, cancelada.
 using Situacao = std::variant<Ativa, Teste, Pausada, Cancelada>;
+// Their names in the JSON forms, in that order.
+inline constexpr std::array<std::string_view, 4> NOMES_SITUACAO = {"ativa", "teste", "pausada", "cancelada"};
+
+// The variant at position `tipo`; `dia` is the day of teste (its end) and cancelada.
+inline Situacao situacao_de(std::size_t tipo, Data dia) {
+  switch (tipo) {
+    case 0: return Ativa{};
+    case 1: return Teste{dia};
+    case 2: return Pausada{};
+    default: return Cancelada{dia};
+  }
+}
 
 inline bool esta_ativa(const Situacao& s) {
   return std::holds_alternative<Ativa>(s) || std::holds_alternative<Teste>(s);

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "assinaturas/carteira_direta.h"
+
 
 namespace assinaturas {
 
@@ -10,7 +12,6 @@ using json::Valor;
 
 namespace {
 
-constexpr std::array<std::string_view, 4> NOMES_SITUACAO = {"ativa", "teste", "pausada", "cancelada"};
 constexpr std::array<std::string_view, 10> NOMES_IDIOMA_JSON = {"pt", "pt-BR", "pt-PT", "en", "es",
                                                                 "fr", "de",    "it",    "ja", "ar"};
 
@@ -34,15 +35,6 @@ json::Resultado<Data> ler_dia_da_variante(const Valor& valor, std::size_t tipo) 
           : json::ler_campos_da_lista(std::span(valor.elementos()).subspan(1), registro, campos);
   if (!lido) return std::unexpected(lido.error());
   return dia;
-}
-
-Situacao situacao_de(std::size_t tipo, Data dia) {
-  switch (tipo) {
-    case 0: return Ativa{};
-    case 1: return Teste{dia};
-    case 2: return Pausada{};
-    default: return Cancelada{dia};
-  }
 }
 
 template <class Enum, std::size_t N>
@@ -167,6 +159,7 @@ json::Resultado<Carteira> ler_carteira(const Valor& v) {
 }
 
 json::Resultado<Carteira> ler_carteira(std::string_view bytes) {
+  if (std::optional<Carteira> direta = ler_carteira_direto(bytes)) return std::move(*direta);
   auto valor = json::analisar(bytes);
   if (!valor) return std::unexpected(valor.error());
   return ler_carteira(*valor);

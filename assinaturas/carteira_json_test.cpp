@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "assinaturas/carteira_direta.h"
+
 using namespace assinaturas;
 
 namespace {
@@ -291,4 +293,93 @@ TEST(CarteiraJson, Idioma) {
             "`ja`, `ar`");
   EXPECT_EQ(ler_idioma(*json::analisar(R"({"en": 1})")).error().mensagem,
             "invalid type: integer `1`, expected unit variant");
+}
+
+namespace {
+
+// The general reader's reading of a list file: through the JSON tree.
+json::Resultado<Carteira> pela_arvore(std::string_view texto) {
+  auto valor = json::analisar(texto);
+  if (!valor) return std::unexpected(valor.error());
+  return ler_carteira(*valor);
+}
+
+Carteira lista_escrita() {
+  Carteira c;
+  c.assinaturas = {rica(), rica(), Assinatura{}, Assinatura{}};
+  c.assinaturas[0].nome = "Cine Mais ação & 日本";
+  c.assinaturas[0].notas = "linha 1\nlinha \"2\"\t\\ \u0001 \U0001F600";
+  c.assinaturas[1].situacao = Teste{dia(2024, 3, 1)};
+  c.assinaturas[1].nome = "Tocafy";
+  c.assinaturas[1].notas = "Plano família";
+  c.assinaturas[1].servico.reset();
+  c.assinaturas[1].dia.reset();
+  c.assinaturas[2].situacao = Pausada{};
+  c.proximo_id = UINT64_MAX;
+  c.ignoradas = {"A", "", "Ç"};
+  c.avisar_dias = 0;
+  c.ultimo_aviso = dia(2024, 6, 1);
+  return c;
+}
+
+}  // namespace
+
+// The list as this program writes it is read without the JSON tree, to the same list.
+TEST(CarteiraJson, ListaEscritaLidaDiretoComoPelaArvore) {
+  const Carteira c = lista_escrita();
+  for (const std::string& texto : {carteira_em_texto(c), json::texto_de(escrever_carteira, c)}) {
+    const std::optional<Carteira> direta = ler_carteira_direto(texto);
+    ASSERT_TRUE(direta) << texto;
+    EXPECT_EQ(*direta, c);
+    EXPECT_EQ(pela_arvore(texto), c);
+  }
+}
+
+// Any other form is left to the general reader: the list or the error is the same as through the
+// tree, whatever the text.
+TEST(CarteiraJson, OutrasFormasLidasPelaArvore) {
+  const std::string escrita = carteira_em_texto(lista_escrita());
+  auto trocado = [&](std::string_view de, std::string_view para) {
+    std::string texto = escrita;
+    texto.replace(texto.find(de), de.size(), para);
+    return texto;
+  };
+  const std::string casos[] = {
+      trocado("\"Tocafy\"", "\"Toc\\u0061fy\""),
+      trocado("\"Tocafy\"", "\"Toc\xFF" "fy\""),
+      trocado("\"nome\": \"Tocafy\"", "\"nome\": \"Tocafy\", \"nome\": \"Outra\""),
+      trocado("\"nome\": \"Tocafy\"", "\"extra\": 1, \"nome\": \"Tocafy\""),
+      trocado("\"categoria\": \"video\"", "\"categoria\": {\"video\": null}"),
+      trocado("\"categoria\": \"video\"", "\"categoria\": \"Video\""),
+      trocado("\"valor\": -500", "\"valor\": -9223372036854775808"),
+      trocado("\"valor\": -500", "\"valor\": -9223372036854775809"),
+      trocado("\"valor\": -500", "\"valor\": -5e2"),
+      trocado("\"valor\": -500", "\"valor\": -0500"),
+      trocado("\"id\": 18446744073709551615", "\"id\": 18446744073709551616"),
+      trocado("\"id\": 18446744073709551615", "\"id\": -0"),
+      trocado("\"dia\": 31", "\"dia\": 4294967296"),
+      trocado("\"dia\": 31", "\"dia\": 00"),
+      trocado("\"proxima\": \"2200-12-31\"", "\"proxima\": \"2200-12-32\""),
+      trocado("\"proxima\": \"2200-12-31\"", "\"proxima\": \"2200-12-31T10:00:00\""),
+      trocado("{\n        \"tipo\": \"teste\"", "[\"teste\", \"2024-03-01\"], \"x\": {\"tipo\": \"teste\""),
+      trocado("\"proximo_id\"", "\"ultimo_aviso\": null, \"proximo_id\""),
+      escrita + std::string("\0{", 2),
+      escrita + " x",
+      "\xEF\xBB\xBF" + escrita,
+      escrita.substr(0, escrita.size() / 2),
+  };
+  for (const std::string& texto : casos) {
+    const std::optional<Carteira> direta = ler_carteira_direto(texto);
+    const json::Resultado<Carteira> arvore = pela_arvore(texto);
+    if (direta) {
+      EXPECT_EQ(arvore, *direta) << texto;
+    }
+    const json::Resultado<Carteira> lida = ler_carteira(texto);
+    ASSERT_EQ(lida.has_value(), arvore.has_value()) << texto;
+    if (lida) {
+      EXPECT_EQ(*lida, *arvore) << texto;
+    } else {
+      EXPECT_EQ(lida.error().mensagem, arvore.error().mensagem) << texto;
+    }
+  }
 }

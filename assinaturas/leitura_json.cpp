@@ -31,6 +31,96 @@ double ler_real(const std::string& escrito) {
   return strtod_l(escrito.c_str(), nullptr, LOCALE_C);
 }
 
+// A JSON string, from its opening quote: escapes decoded, UTF-8 checked.
+class LeitorDeTexto {
+ public:
+  LeitorDeTexto(const char*& p, const char* fim) : p_(p), fim_(fim) {}
+
+  bool ler(std::string& saida) {
+    ++p_;  // the opening quote
+    const char* corrido = p_;
+    while (p_ != fim_) {
+      const auto c = static_cast<unsigned char>(*p_);
+      if (!BYTE_ESPECIAL_EM_TEXTO[c]) {
+        ++p_;
+        continue;
+      }
+      if (c == '"') {
+        saida.append(corrido, p_);
+        ++p_;
+        return true;
+      }
+      if (c < 0x20) return false;
+      if (c == '\\') {
+        saida.append(corrido, p_);
+        if (!escape(saida)) return false;
+        corrido = p_;
+      } else {
+        const unicode::Escalar e =
+            unicode::ler_escalar(std::string_view(p_, static_cast<std::size_t>(fim_ - p_)), 0);
+        if (!e.valido) return false;
+        p_ += e.tamanho;
+      }
+    }
+    return false;
+  }
+
+  bool quatro_hex(char32_t& codigo) {
+    if (fim_ - p_ < 4) return false;
+    codigo = 0;
+    for (int i = 0; i < 4; ++i) {
+      const int h = valor_hex(p_[i]);
+      if (h < 0) return false;
+      codigo = codigo * 16 + static_cast<char32_t>(h);
+    }
+    p_ += 4;
+    return true;
+  }
+
+  bool escape(std::string& saida) {
+    ++p_;  // the backslash
+    if (p_ == fim_) return false;
+    const char c = *p_++;
+    switch (c) {
+      case '"': saida.push_back('"'); return true;
+      case '\\': saida.push_back('\\'); return true;
+      case '/': saida.push_back('/'); return true;
+      case 'b': saida.push_back('\b'); return true;
+      case 'f': saida.push_back('\f'); return true;
+      case 'n': saida.push_back('\n'); return true;
+      case 'r': saida.push_back('\r'); return true;
+      case 't': saida.push_back('\t'); return true;
+      case 'u': return escape_unicode(saida);
+      default: return false;
+    }
+  }
+
+  // \uXXXX, where a high surrogate must be followed by an escaped low one.
+  bool escape_unicode(std::string& saida) {
+    char32_t codigo = 0;
+    if (!quatro_hex(codigo)) return false;
+    if (codigo >= 0xDC00 && codigo <= 0xDFFF) return false;
+    if (codigo >= 0xD800 && codigo <= 0xDBFF) {
+      char32_t baixo = 0;
+      if (!consumir('\\') || !consumir('u') || !quatro_hex(baixo)) return false;
+      if (baixo < 0xDC00 || baixo > 0xDFFF) return false;
+      codigo = 0x10000 + ((codigo - 0xD800) << 10) + (baixo - 0xDC00);
+    }
+    unicode::anexar_utf8(saida, codigo);
+    return true;
+  }
+
+ private:
+  bool consumir(char c) {
+    if (p_ == fim_ || *p_ != c) return false;
+    ++p_;
+    return true;
+  }
+
+  const char*& p_;
+  const char* fim_;
+};
+
 class Leitor {
  public:
   explicit Leitor(std::string_view texto) : p_(texto.data()), fim_(texto.data() + texto.size()) {}
@@ -137,79 +227,7 @@ class Leitor {
     return itens;
   }
 
-  bool texto(std::string& saida) {
-    ++p_;  // the opening quote
-    const char* corrido = p_;
-    while (p_ != fim_) {
-      const auto c = static_cast<unsigned char>(*p_);
-      if (!BYTE_ESPECIAL_EM_TEXTO[c]) {
-        ++p_;
-        continue;
-      }
-      if (c == '"') {
-        saida.append(corrido, p_);
-        ++p_;
-        return true;
-      }
-      if (c < 0x20) return false;
-      if (c == '\\') {
-        saida.append(corrido, p_);
-        if (!escape(saida)) return false;
-        corrido = p_;
-      } else {
-        const unicode::Escalar e =
-            unicode::ler_escalar(std::string_view(p_, static_cast<std::size_t>(fim_ - p_)), 0);
-        if (!e.valido) return false;
-        p_ += e.tamanho;
-      }
-    }
-    return false;
-  }
-
-  bool quatro_hex(char32_t& codigo) {
-    if (fim_ - p_ < 4) return false;
-    codigo = 0;
-    for (int i = 0; i < 4; ++i) {
-      const int h = valor_hex(p_[i]);
-      if (h < 0) return false;
-      codigo = codigo * 16 + static_cast<char32_t>(h);
-    }
-    p_ += 4;
-    return true;
-  }
-
-  bool escape(std::string& saida) {
-    ++p_;  // the backslash
-    if (p_ == fim_) return false;
-    const char c = *p_++;
-    switch (c) {
-      case '"': saida.push_back('"'); return true;
-      case '\\': saida.push_back('\\'); return true;
-      case '/': saida.push_back('/'); return true;
-      case 'b': saida.push_back('\b'); return true;
-      case 'f': saida.push_back('\f'); return true;
-      case 'n': saida.push_back('\n'); return true;
-      case 'r': saida.push_back('\r'); return true;
-      case 't': saida.push_back('\t'); return true;
-      case 'u': return escape_unicode(saida);
-      default: return false;
-    }
-  }
-
-  // \uXXXX, where a high surrogate must be followed by an escaped low one.
-  bool escape_unicode(std::string& saida) {
-    char32_t codigo = 0;
-    if (!quatro_hex(codigo)) return false;
-    if (codigo >= 0xDC00 && codigo <= 0xDFFF) return false;
-    if (codigo >= 0xD800 && codigo <= 0xDBFF) {
-      char32_t baixo = 0;
-      if (!consumir('\\') || !consumir('u') || !quatro_hex(baixo)) return false;
-      if (baixo < 0xDC00 || baixo > 0xDFFF) return false;
-      codigo = 0x10000 + ((codigo - 0xD800) << 10) + (baixo - 0xDC00);
-    }
-    unicode::anexar_utf8(saida, codigo);
-    return true;
-  }
+  bool texto(std::string& saida) { return ler_texto_json(p_, fim_, saida); }
 
   // -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?
   bool numero(Valor& destino) {
@@ -266,6 +284,8 @@ class Leitor {
 };
 
 }  // namespace
+
+bool ler_texto_json(const char*& p, const char* fim, std::string& saida) { return LeitorDeTexto(p, fim).ler(saida); }
 
 std::optional<Valor> ler_rapido(std::string_view texto) { return Leitor(texto).documento(); }
 

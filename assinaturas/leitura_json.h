@@ -6,6 +6,7 @@
 // the library, whose error texts the messages keep. A fuzz target holds the two to each other.
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "assinaturas/json.h"
@@ -14,5 +15,10 @@ namespace assinaturas::json {
 
 // The value, or nothing when the text is not one JSON value.
 std::optional<Valor> ler_rapido(std::string_view texto);
+
+// A JSON string whose opening quote is at `p`: its text is appended to `saida` (escapes decoded,
+// UTF-8 checked as ler_rapido checks it) and `p` moves past the closing quote. False when it is not
+// a valid JSON string.
+bool ler_texto_json(const char*& p, const char* fim, std::string& saida);
 
 }  // namespace assinaturas::json
