@@ -207,7 +207,8 @@ std::optional<Carteira> ler_carteira_direto(std::string_view texto) {
       c.u32(carteira.avisar_dias) && c.membro("ultimo_aviso") &&
       c.ou_nulo(carteira.ultimo_aviso, [&](Data& d) { return c.data(d); }) && c.sinal('}') && c.no_fim();
   if (!lida) return std::nullopt;
-  carteira.assinaturas.assign(std::make_move_iterator(assinaturas.begin()), std::make_move_iterator(assinaturas.end()));
+  carteira.assinaturas.assign(std::make_move_iterator(assinaturas.begin()),
+                              std::make_move_iterator(assinaturas.end()));
   return carteira;
 }
 

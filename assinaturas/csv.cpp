@@ -457,7 +457,9 @@ DatasLidas datas_lidas(const Pedaco& pedaco, char delimitador, std::size_t colun
 
 OrdemEscolhida ordem_das_datas(std::span<const Pedaco> pedacos, char delimitador, const Plano& plano) {
   std::vector<DatasLidas> por_pedaco(pedacos.size());
-  em_paralelo(pedacos.size(), [&](std::size_t k) { por_pedaco[k] = datas_lidas(pedacos[k], delimitador, plano.colunas.data); }, 1);
+  em_paralelo(
+      pedacos.size(), [&](std::size_t k) { por_pedaco[k] = datas_lidas(pedacos[k], delimitador, plano.colunas.data); },
+      1);
   DatasLidas lidas{};
   for (const DatasLidas& l : por_pedaco)
     for (std::size_t k = 0; k < 3; ++k) lidas[k] += l[k];

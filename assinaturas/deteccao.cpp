@@ -204,7 +204,8 @@ Descricoes descricoes_dos_debitos(const std::vector<Lancamento>& lancamentos) {
   const std::vector<uint32_t> sem_caixa = numeros_sem_caixa(d.distintas);
   const NumerosDasLinhas descricao_sem_caixa = std::make_unique_for_overwrite<uint32_t[]>(lancamentos.size());
   pedacos.em_paralelo([&](std::size_t, std::size_t de, std::size_t ate) {
-    for (std::size_t i = de; i < ate; ++i) descricao_sem_caixa[i] = numero[i] != NENHUMA ? sem_caixa[numero[i]] : NENHUMA;
+    for (std::size_t i = de; i < ate; ++i)
+      descricao_sem_caixa[i] = numero[i] != NENHUMA ? sem_caixa[numero[i]] : NENHUMA;
   });
   const std::unique_ptr<bool[]> repetida =
       repetidas(lancamentos, std::span(descricao_sem_caixa.get(), lancamentos.size()));
@@ -251,7 +252,8 @@ void encher_grupos(std::span<const Linha> linhas, const std::vector<uint32_t>& g
   });
   pedacos.em_paralelo([&](std::size_t p, std::size_t de, std::size_t ate) {
     for (std::size_t i = de; i < ate; ++i)
-      if (const uint32_t g = grupo_de[linhas[i].descricao]; g != NENHUMA) grupos[g].linhas[lugar[p][g]++] = linhas[i];
+      if (const uint32_t g = grupo_de[linhas[i].descricao]; g != NENHUMA)
+        grupos[g].linhas[lugar[p][g]++] = linhas[i];
   });
 }
 

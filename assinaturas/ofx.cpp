@@ -195,7 +195,8 @@ struct LugarDoBloco {
 // closing tag is kept: an SGML file without closing tags costs no more than one with them.
 class Blocos {
  public:
-  Blocos(std::string_view texto, const std::vector<Ocorrencia>& ocorrencias) : texto_(texto), ocorrencias_(ocorrencias) {}
+  Blocos(std::string_view texto, const std::vector<Ocorrencia>& ocorrencias)
+      : texto_(texto), ocorrencias_(ocorrencias) {}
 
   std::vector<LugarDoBloco> lugares() {
     std::vector<LugarDoBloco> lugares;
