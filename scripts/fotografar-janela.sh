@@ -3,6 +3,15 @@
 # display of its own: scripts/fotografar-janela.sh <build folder>.
 # The window is driven by WebKitWebDriver through the test build, with a sample list.
 set -euo pipefail
+# The tools it drives, each with the Debian package that brings it (`make deps` installs them all).
+faltando=()
+for par in Xvfb:xvfb dbus-daemon:dbus WebKitWebDriver:webkit2gtk-driver xwininfo:x11-utils import:imagemagick curl:curl; do
+  command -v "${par%%:*}" >/dev/null 2>&1 || faltando+=("${par%%:*} (package ${par##*:})")
+done
+if [ ${#faltando[@]} -gt 0 ]; then
+  echo "missing: ${faltando[*]}; run 'make deps' first" >&2
+  exit 1
+fi
 build=$(cd "${1:-build}" && pwd)
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 trabalho=$(mktemp -d)

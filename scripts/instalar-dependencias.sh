@@ -12,7 +12,8 @@ PACOTES=(
   clang libclang-rt-14-dev
   chromium fonts-noto-cjk
   webkit2gtk-driver dbus
-  xvfb xauth x11-utils
+  xvfb xauth x11-utils metacity
+  imagemagick
 )
 
 # One query for every package keeps this step quick when nothing is missing.
