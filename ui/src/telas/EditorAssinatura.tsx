@@ -378,7 +378,10 @@ function Escolha<T extends string>(props: {
   );
 }
 
-/** A date picker in the screen's language; emptying it changes nothing. */
+/**
+ * A date picker in the screen's language; emptying it changes nothing, so the kept date is put
+ * back at once (the record's value did not change, so no drawing would restore it).
+ */
 function Data({ id, valor, onData }: { id: string; valor: string; onData: (dia: string) => void }) {
   return (
     <input
@@ -390,6 +393,7 @@ function Data({ id, valor, onData }: { id: string; valor: string; onData: (dia: 
       onChange={(e) => {
         const dia = e.currentTarget.value;
         if (dia !== '') onData(dia);
+        else e.currentTarget.value = valor;
       }}
     />
   );

@@ -161,8 +161,11 @@ describe('editor', () => {
     expect(await p.getByLabel(f('ed-teste-acaba')).inputValue()).toBe(d(2));
     await p.getByLabel('Situação').selectOption('cancelada');
     expect(await p.getByLabel(f('ed-cancelada-em')).inputValue()).toBe(d(2));
+    // An emptied picker shows the date the record keeps.
     await p.getByLabel('Próxima cobrança').fill('');
     await p.getByLabel(f('ed-cancelada-em')).fill('');
+    expect(await p.getByLabel('Próxima cobrança').inputValue()).toBe(d(2));
+    expect(await p.getByLabel(f('ed-cancelada-em')).inputValue()).toBe(d(2));
     await salvar(p).click();
     await fechado(p);
     const r = enviado(s);
@@ -174,6 +177,28 @@ describe('editor', () => {
     expect(await p.getByLabel(f('ed-teste-acaba')).inputValue()).toBe(HOJE);
     await p.getByLabel('Situação').selectOption('pausada');
     expect(await p.locator('.lic-l').count()).toBe(11);
+  });
+
+  test.each([
+    ['Próxima cobrança', 'proxima'],
+    [f('ed-teste-acaba'), 'situacao'],
+  ] as const)('%s: a data apagada pelo teclado volta a aparecer, e é ela que vai', async (rotulo, campo) => {
+    s = await abrir_lista();
+    const p = s.page;
+    await editar(p, 'Disney+');
+    const data = p.getByLabel(rotulo, { exact: true });
+    const guardada = await data.inputValue();
+    await data.click();
+    await p.keyboard.press('Control+A');
+    await p.keyboard.press('Delete');
+    expect(await data.inputValue()).toBe(guardada);
+    expect(await data.evaluate((e) => (e as HTMLInputElement).validity.badInput)).toBe(false);
+    await salvar(p).click();
+    await fechado(p);
+    const r = enviado(s);
+    expect(campo === 'proxima' ? r.proxima : r.situacao).toEqual(
+      campo === 'proxima' ? guardada : { tipo: 'teste', termina: guardada },
+    );
   });
 
   test.each([
