@@ -98,6 +98,9 @@ export function Aplicativo() {
   const [em_edicao, setEmEdicao] = useState<Assinatura | null>(null);
   const [relatorio_aberto, setRelatorioAberto] = useState(false);
   const [selecionada, setSelecionada] = useState<number | null>(null);
+  // A dialog that failed to draw is closed and its error stands in the stage in place of the
+  // screen, until the next screen change, dialog opening or language change.
+  const [erro_de_dialogo, setErroDeDialogo] = useState<string | null>(null);
 
   const tema_escuro = tema === 'escuro' || (tema === null && sistema_escuro());
 
@@ -122,16 +125,31 @@ export function Aplicativo() {
   const trocar_idioma = (codigo: Idioma) => {
     aplicar_idioma(codigo, true);
     setIdioma(codigo);
+    setErroDeDialogo(null);
     idioma_e_painel(codigo).then(setPainel, () => {});
   };
   const alternar_tema = () => setTema(tema_escuro ? 'claro' : 'escuro');
+  const ir = (destino: Tela) => {
+    setErroDeDialogo(null);
+    setTela(destino);
+  };
   const abrir_cancelar = (id: number) => {
     setSelecionada(id);
-    setTela('cancelar');
+    ir('cancelar');
+  };
+  const editar = (a: Assinatura | null) => {
+    setErroDeDialogo(null);
+    setEmEdicao(a);
+  };
+  const abrir_relatorio = () => {
+    setErroDeDialogo(null);
+    setRelatorioAberto(true);
   };
 
   let palco = null;
-  if (painel) {
+  if (erro_de_dialogo !== null) {
+    palco = <BlocoDeErro texto={erro_de_dialogo} />;
+  } else if (painel) {
     palco = (
       <ErroDeTela key={`${idioma}|${tela}`} reinicio={painel} mostrar={(texto) => <BlocoDeErro texto={texto} />}>
         <Palco
@@ -139,10 +157,10 @@ export function Aplicativo() {
           p={painel}
           sobre={sobre}
           selecionada={selecionada}
-          onIr={setTela}
+          onIr={ir}
           onPainel={setPainel}
-          onEditar={setEmEdicao}
-          onNova={() => setEmEdicao(assinatura_nova())}
+          onEditar={editar}
+          onNova={() => editar(assinatura_nova())}
           onSobre={setSobre}
           onCancelar={abrir_cancelar}
           onSel={setSelecionada}
@@ -161,15 +179,21 @@ export function Aplicativo() {
           tela={tela}
           alertas_pendentes={alertas_pendentes_de(painel)}
           sobre={sobre}
-          onIr={setTela}
-          onRelatorio={() => setRelatorioAberto(true)}
+          onIr={ir}
+          onRelatorio={abrir_relatorio}
         />
         <main class="stage" key={idioma}>
           {palco}
         </main>
       </div>
       {em_edicao && painel && (
-        <ErroDeTela key={idioma} reinicio={em_edicao}>
+        <ErroDeTela
+          key={idioma}
+          onFalha={(texto) => {
+            setEmEdicao(null);
+            setErroDeDialogo(texto);
+          }}
+        >
           <EditorAssinatura
             a={em_edicao}
             p={painel}
@@ -183,7 +207,12 @@ export function Aplicativo() {
         </ErroDeTela>
       )}
       {relatorio_aberto && (
-        <ErroDeTela>
+        <ErroDeTela
+          onFalha={(texto) => {
+            setRelatorioAberto(false);
+            setErroDeDialogo(texto);
+          }}
+        >
           <DialogoRelatorio sobre={sobre} onFechar={() => setRelatorioAberto(false)} />
         </ErroDeTela>
       )}

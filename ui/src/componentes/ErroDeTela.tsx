@@ -25,6 +25,8 @@ interface PropsErroDeTela {
   mostrar?: (texto: string) => ComponentChildren;
   /** A failed part is tried again when this value changes (e.g. a new Painel). */
   reinicio?: unknown;
+  /** Told of the failure, e.g. to close a dialog that could not be drawn. */
+  onFalha?: (texto: string) => void;
 }
 
 /** Keeps a failing screen or dialog from blanking the whole page. */
@@ -37,6 +39,7 @@ export class ErroDeTela extends Component<PropsErroDeTela, { erro: unknown; falh
 
   componentDidCatch(erro: unknown) {
     console.error(erro);
+    this.props.onFalha?.(texto_do_erro(erro));
   }
 
   componentDidUpdate(antes: PropsErroDeTela) {

@@ -330,6 +330,67 @@ describe('error boundary', () => {
     await ate(() => sessao.page.locator('.stage .erro-box').count()).toBe(0);
     await ate(() => sessao.page.locator('.stage .screen').count()).toBe(1);
   });
+
+  test('a dialog that fails to draw closes, says so in the stage, and opens on the next press', async () => {
+    const sessao = await abrir({
+      carteira: carteira_de([assinatura(1, { nome: 'Jornal', valor: 1990, proxima: dia_mais(HOJE, 5), notas: 'anual' })]),
+      // The report dialog's folder path and the editor's notes each throw the first time they
+      // are read, as a dialog that breaks once while drawing.
+      na_pagina: (comando, valor) => {
+        const uma_falha = (objeto: Record<string, unknown>, campo: string, mensagem: string) => {
+          let falhou = false;
+          const guardado = objeto[campo];
+          Object.defineProperty(objeto, campo, {
+            enumerable: true,
+            get() {
+              if (falhou) return guardado;
+              falhou = true;
+              throw new Error(mensagem);
+            },
+          });
+        };
+        const v = valor as { assinaturas: Record<string, unknown>[] } & Record<string, unknown>;
+        if (comando === 'sobre') uma_falha(v, 'relatorios', 'o relatório falhou');
+        if (comando === 'ver') uma_falha(v.assinaturas[0]!, 'notas', 'o editor falhou');
+        return valor;
+      },
+    });
+    await sessao.respondido('sobre');
+    const p = sessao.page;
+    const modal = p.locator('.modal');
+    const erro = p.locator('.stage .screen.active .wrap .erro-box');
+    const relatorio = p.locator('.rail-foot .btn');
+    await p.locator('.nav-b').nth(1).click();
+
+    // Each failure closes its dialog and shows in place of the screen; the next press opens it.
+    await relatorio.click();
+    await ate(() => erro.textContent()).toBe('o relatório falhou');
+    expect([await modal.count(), await erro.locator('svg').count(), await p.locator('.linha').count()]).toEqual([0, 1, 0]);
+    await sessao.foto('pagina/dialogo-que-falhou');
+    await relatorio.click();
+    await ate(() => modal.getAttribute('aria-label')).toBe(await relatorio.innerText());
+    expect([await modal.count(), await erro.count(), await p.locator('.linha').count()]).toEqual([1, 0, 1]);
+    await p.mouse.click(8, 8);
+    await ate(() => modal.count()).toBe(0);
+
+    await p.locator('.linha', { hasText: 'Jornal' }).click();
+    await ate(() => erro.textContent()).toBe('o editor falhou');
+    expect(await modal.count()).toBe(0);
+    // The rail brings the screen back; the same record then opens, alone.
+    await p.locator('.nav-b').nth(1).click();
+    await ate(() => erro.count()).toBe(0);
+    await p.locator('.linha', { hasText: 'Jornal' }).click();
+    await ate(() => modal.getAttribute('aria-label')).toBe('Assinatura');
+    expect([await modal.count(), await p.getByLabel('Notas').inputValue()]).toEqual([1, 'anual']);
+    await p.locator('.modal .pay-x').click();
+    await ate(() => modal.count()).toBe(0);
+    await relatorio.click();
+    await ate(() => modal.getAttribute('aria-label')).toBe(await relatorio.innerText());
+    expect(await modal.count()).toBe(1);
+
+    // The two failures are reported to the console on purpose, and nothing else is.
+    expect(sessao.erros.map((e) => /o (relatório|editor) falhou/.exec(e)?.[0])).toEqual(['o relatório falhou', 'o editor falhou']);
+  });
 });
 
 describe('screenshots of the frame', () => {

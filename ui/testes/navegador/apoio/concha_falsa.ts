@@ -7,6 +7,7 @@ export const LIGACOES = {
   janela: '__lumora_teste_janela',
   violacao: '__lumora_teste_violacao',
   arrasto: '__lumora_teste_arrasto',
+  na_pagina: '__lumora_teste_na_pagina',
 } as const;
 
 /** The source of the init script; the names come in as its argument. */
@@ -18,8 +19,9 @@ export function concha_falsa(nomes: typeof LIGACOES): void {
     invocar: (comando: string, argumentos: unknown) =>
       w[nomes.invocar]!(comando, argumentos).then((r) => {
         const resposta = r as { ok: boolean; v?: unknown; e?: unknown };
-        if (resposta.ok) return resposta.v;
-        throw resposta.e;
+        if (!resposta.ok) throw resposta.e;
+        const na_pagina = (window as unknown as Record<string, (c: string, v: unknown) => unknown>)[nomes.na_pagina];
+        return na_pagina ? na_pagina(comando, resposta.v) : resposta.v;
       }),
     abrir_arquivos: (pedido: unknown) => w[nomes.abrir]!(pedido),
     ouvir_arquivos: (ouvinte: (evento: unknown) => void) => {

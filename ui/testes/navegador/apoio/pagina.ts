@@ -52,6 +52,11 @@ export interface OpcoesPagina {
   atrasos?: Record<string, number>;
   /** Wait for the start `ver` to be answered and drawn (default true). */
   esperar?: boolean;
+  /**
+   * Rewrites a command's answer inside the page, where it can carry what JSON cannot (e.g. a
+   * getter). It runs in the page, so it may use nothing from the test's scope.
+   */
+  na_pagina?: (comando: string, valor: unknown) => unknown;
   /** Runs before the first navigation (e.g. to add an init script of the test's own). */
   preparar?: (page: Page) => Promise<void>;
 }
@@ -220,6 +225,9 @@ export async function abrir_pagina(opcoes: OpcoesPagina = {}): Promise<Sessao> {
     erros.push(`policy: ${texto}`);
   });
   await page.addInitScript(concha_falsa, LIGACOES);
+  if (opcoes.na_pagina) {
+    await page.addInitScript(`window[${JSON.stringify(LIGACOES.na_pagina)}] = (${opcoes.na_pagina.toString()});`);
+  }
   if (opcoes.idioma !== undefined || opcoes.tema !== undefined) {
     await page.addInitScript(
       ([idioma, tema]) => {
