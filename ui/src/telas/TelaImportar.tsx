@@ -16,6 +16,8 @@ import {
   alternar_ignorar,
   chip_confianca,
   escolhas_iniciais,
+  escolhas_sem_as_tratadas,
+  falha_mudou_a_lista,
   isolar,
   nome_do_arquivo,
   sem_as_tratadas,
@@ -40,6 +42,9 @@ export function TelaImportar({ onPainel, onIr }: Props) {
 
   // A drop arrives through a listener set up once: it must read the currency chosen by then.
   const moeda_agora = useRef(moeda);
+  // Every change of the result shown starts a new turn. A save's reply acts on the result only
+  // in the turn it was sent in: a result that came later is not the one its candidates were in.
+  const vez = useRef(0);
 
   function importar(caminhos: string[], moeda_do_pedido: string) {
     if (caminhos.length === 0) return;
@@ -50,8 +55,11 @@ export function TelaImportar({ onPainel, onIr }: Props) {
       .importar(caminhos, moeda_do_pedido)
       .then(
         (r) => {
+          vez.current++;
           setResultado(r);
           setEscolhas(escolhas_iniciais(r.novas));
+          // A save answered since the import was sent counted candidates of the result replaced.
+          setGuardadas(null);
           onPainel(r.painel);
         },
         (e) => setErro(texto_do_erro(e)),
@@ -77,15 +85,31 @@ export function TelaImportar({ onPainel, onIr }: Props) {
   function guardar() {
     const ids = [...escolhas.guardar];
     const ignorar = [...escolhas.ignorar];
+    const minha = vez.current;
+    // The program no longer offers the sent candidates: they leave the result they were sent
+    // from, and a new turn starts. False when another result is shown by then.
+    const tirar_as_tratadas = () => {
+      if (minha !== vez.current) return false;
+      vez.current++;
+      setResultado((r) => r && sem_as_tratadas(r, ids, ignorar));
+      return true;
+    };
     setErro(null);
     comandos.guardar_encontradas(ids, ignorar).then(
       (painel) => {
         onPainel(painel);
+        if (!tirar_as_tratadas()) return;
         setGuardadas(ids.length);
-        setResultado((r) => r && sem_as_tratadas(r, ids, ignorar));
         setEscolhas(sem_escolhas);
       },
-      (e) => setErro(texto_do_erro(e)),
+      (e) => {
+        setErro(texto_do_erro(e));
+        if (!falha_mudou_a_lista(e)) return;
+        // Part of the save stands: the list is read again so that the totals show what was added.
+        // Should that reading fail, the save's own error stays the one shown.
+        comandos.ver().then(onPainel, () => {});
+        if (tirar_as_tratadas()) setEscolhas((x) => escolhas_sem_as_tratadas(x, ids, ignorar));
+      },
     );
   }
 

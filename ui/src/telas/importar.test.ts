@@ -4,6 +4,8 @@ import {
   alternar_guardar,
   alternar_ignorar,
   escolhas_iniciais,
+  escolhas_sem_as_tratadas,
+  falha_mudou_a_lista,
   nome_do_arquivo,
   sem_as_tratadas,
   type Escolhas,
@@ -67,6 +69,20 @@ describe('after a save', () => {
   it('keeps the candidates that were in neither set, in their order', () => {
     const r = { novas: ['a', 'b', 'c', 'd'].map((id) => encontrada(id, 'alta')) } as ResultadoImportacao;
     expect(sem_as_tratadas(r, ['c'], ['a']).novas.map((e) => e.id)).toEqual(['b', 'd']);
+  });
+
+  it('drops the ticks of the sent candidates and keeps those made since', () => {
+    const agora: Escolhas = { guardar: new Set(['a', 'c']), ignorar: new Set(['b', 'd']) };
+    expect(ordenado(escolhas_sem_as_tratadas(agora, ['a'], ['b']))).toEqual({ guardar: ['c'], ignorar: ['d'] });
+  });
+
+  it.each([
+    ['a refused candidate may have changed the list', { erro: 'invalida', motivo: 'Confira o valor.' }, true],
+    ['a record not found may have', { erro: 'nao_achada' }, true],
+    ["the shell's own text may have", 'argumento ausente: ids', true],
+    ['a failed write of the list left it as it was', { erro: 'disco', mensagem: 'disco cheio (os error 28)' }, false],
+  ])('%s', (_nome, erro, mudou) => {
+    expect(falha_mudou_a_lista(erro)).toBe(mudou);
   });
 });
 

@@ -37,14 +37,40 @@ export function alternar_ignorar(e: Escolhas, id: string): Escolhas {
   return { guardar: sem(e.guardar, id), ignorar: com(e.ignorar, id) };
 }
 
+/** Tells the candidates a save did not name in either list. */
+function nao_tratada(ids: readonly string[], ignorar: readonly string[]): (id: string) => boolean {
+  const tratadas = new Set([...ids, ...ignorar]);
+  return (id) => !tratadas.has(id);
+}
+
 /** The result once the sent candidates are handled: they leave the list, the others stay. */
 export function sem_as_tratadas(
   r: ResultadoImportacao,
   ids: readonly string[],
   ignorar: readonly string[],
 ): ResultadoImportacao {
-  const tratadas = new Set([...ids, ...ignorar]);
-  return { ...r, novas: r.novas.filter((e) => !tratadas.has(e.id)) };
+  const fica = nao_tratada(ids, ignorar);
+  return { ...r, novas: r.novas.filter((e) => fica(e.id)) };
+}
+
+/** The ticks once the sent candidates are handled: theirs go, any made since the sending stay. */
+export function escolhas_sem_as_tratadas(
+  e: Escolhas,
+  ids: readonly string[],
+  ignorar: readonly string[],
+): Escolhas {
+  const fica = nao_tratada(ids, ignorar);
+  const so_as_que_ficam = (conjunto: ReadonlySet<string>) => new Set([...conjunto].filter(fica));
+  return { guardar: so_as_que_ficam(e.guardar), ignorar: so_as_que_ficam(e.ignorar) };
+}
+
+/**
+ * Whether a failed save may have changed the list. A refused candidate fails the save only after
+ * the ones before it were added, the marks recorded and every sent candidate let go; only a
+ * failed write of the list leaves everything as it was.
+ */
+export function falha_mudou_a_lista(erro: unknown): boolean {
+  return !(typeof erro === 'object' && erro !== null && (erro as { erro?: unknown }).erro === 'disco');
 }
 
 /** The file's name: what follows the last "\" or "/" of its path. */

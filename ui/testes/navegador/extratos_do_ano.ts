@@ -89,3 +89,24 @@ export function escrever_recusados(pasta: string): Record<string, string> {
     pasta: pasta_vazia,
   };
 }
+
+/**
+ * An account export whose second kept candidate charges more than the list takes for one amount:
+ * a monthly charge of 1,500,000.00 between a known service (first: the most certain) and two
+ * charges of a wine club (third: the same certainty, a smaller amount). A single charge comes
+ * last, unticked. Returns the file's path.
+ */
+export function escrever_extrato_com_valor_recusado(pasta: string): string {
+  const linhas = ['Data;Descrição;Valor;Saldo'];
+  for (const [ano, mes] of MESES) linhas.push(`${dia_br(ano, mes, 8)};NETFLIX.COM;-55,90;`);
+  linhas.push(`${dia_br(2026, 11, 9)};NETFLIX.COM;-55,90;`);
+  for (const mes of [10, 11]) {
+    linhas.push(`${dia_br(2026, mes, 20)};CONSTRUTORA ALFA;-1.500.000,00;`);
+    linhas.push(`${dia_br(2026, mes, 14)};CLUBE DO VINHO;-119,00;`);
+  }
+  linhas.push(`${dia_br(2026, 10, 3)};ADOBE CREATIVE;-87,00;`);
+  mkdirSync(pasta, { recursive: true });
+  const caminho = join(pasta, 'conta com obra.csv');
+  writeFileSync(caminho, linhas.join('\r\n') + '\r\n');
+  return caminho;
+}

@@ -3,8 +3,13 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { afterAll, afterEach, describe, expect, test } from 'vitest';
 import type { Locator } from 'playwright-core';
-import { abrir_pagina, assinatura, carteira_de, RAIZ, type OpcoesPagina, type Sessao } from './apoio';
-import { ACHADAS_DO_ANO, escrever_extratos_do_ano, escrever_recusados } from './extratos_do_ano';
+import { abrir_pagina, assinatura, ate, carteira_de, RAIZ, type OpcoesPagina, type Sessao } from './apoio';
+import {
+  ACHADAS_DO_ANO,
+  escrever_extrato_com_valor_recusado,
+  escrever_extratos_do_ano,
+  escrever_recusados,
+} from './extratos_do_ano';
 import { ir, quadro } from './passos';
 
 const HOJE = '2026-12-17';
@@ -204,6 +209,98 @@ describe('a year of statements', () => {
     // The reply's list replaced the frame's: the rail counts the new alert.
     await expect(s.page.locator('.nav-n').innerText()).resolves.toBe('1');
     await s.foto('telas-b/importar-resumo-da-lista');
+  });
+});
+
+describe('a save the program refuses halfway', () => {
+  test('the sent candidates leave, the error shows, the frame and the summary show what was added', async () => {
+    s = await abrir_importar();
+    const { page } = s;
+    await escolher(s, [escrever_extrato_com_valor_recusado(path.join(pasta, 'valor-recusado'))]);
+    expect(await marcadas(s)).toEqual({ Netflix: 'true', 'Construtora Alfa': 'true', 'Clube Vinho': 'true', Adobe: 'false' });
+    expect(Object.keys(await marcadas(s))).toEqual(['Netflix', 'Construtora Alfa', 'Clube Vinho', 'Adobe']);
+    await expect(page.locator('.nav-n').count()).resolves.toBe(0);
+
+    await botao_guardar(s).click();
+    const falha = await s.respondido('guardar_encontradas');
+    await quadro(s);
+    expect(falha.argumentos).toMatchObject({ ids: ['netflix#0', 'CONSTRUTORA ALFA#0', 'CLUBE VINHO#0'], ignorar: [] });
+    expect(falha.resposta).toEqual({ ok: false, e: { erro: 'invalida', motivo: 'Confira o valor.' } });
+
+    expect(await page.locator('.erro-box').innerText()).toBe('Confira o valor.');
+    expect(await marcadas(s)).toEqual({ Adobe: 'false' });
+    expect(await page.locator('.sec-h h3').first().innerText()).toBe('Achei 1 cobrança que se repete');
+    await expect(page.locator('.wrap > .summary-box').count()).resolves.toBe(0);
+    // Nothing that was sent can be sent again.
+    expect(await botao_guardar(s).isDisabled()).toBe(true);
+
+    // The list read again reached the frame: the kept Netflix brings its double charge's alert.
+    await ate(() => s!.nomes().slice(-2)).toEqual(['guardar_encontradas', 'ver']);
+    await s.respondido('ver', 2);
+    await quadro(s);
+    await expect(page.locator('.nav-n').innerText()).resolves.toBe('1');
+    await s.foto('telas-b/importar-guardou-em-parte');
+
+    // A second save counts only what it adds.
+    await linha(s, 'Adobe').click();
+    await botao_guardar(s).click();
+    const segunda = await s.respondido('guardar_encontradas', 2);
+    await quadro(s);
+    expect(segunda.argumentos).toMatchObject({ ids: ['adobe#0'], ignorar: [] });
+    expect(await page.locator('.wrap > .summary-box').innerText()).toBe('1 assinatura guardada na lista. Ver o resumo');
+    await expect(page.locator('.erro-box').count()).resolves.toBe(0);
+    const lista = JSON.parse(readFileSync(path.join(s.pasta, 'carteira.json'), 'utf8'));
+    expect(lista.assinaturas.map((a: { nome: string }) => a.nome)).toEqual(['Netflix', 'Adobe']);
+
+    await page.getByRole('button', { name: 'Ver o resumo' }).click();
+    expect(plano(await page.locator('h1').innerText())).toBe('Você paga R$ 142,90 por mês em assinaturas');
+  });
+});
+
+describe('a save that could not write the list', () => {
+  test('changed nothing: the candidates and their ticks stay, the list is not read again', async () => {
+    s = await abrir_importar();
+    await escolher(s, [ano.conta, ano.cartao]);
+    const antes = await marcadas(s);
+    s.falhar('guardar_encontradas', { erro: 'disco', mensagem: 'disco cheio (os error 28)' }, 1);
+    await botao_guardar(s).click();
+    await s.respondido('guardar_encontradas');
+    await quadro(s);
+    expect(await s.page.locator('.erro-box').innerText()).toBe(
+      'Não foi possível guardar a lista neste computador (disco cheio (os error 28)).',
+    );
+    expect(await marcadas(s)).toEqual(antes);
+    expect(s.nomes().at(-1)).toBe('guardar_encontradas');
+  });
+});
+
+describe('a save answered after a newer import', () => {
+  test.each([
+    ['the import answers first', ['importar', 'guardar_encontradas']],
+    ['the save answers first', ['guardar_encontradas', 'importar']],
+  ] as const)('%s: the new result keeps its starting ticks and shows no saved count', async (_caso, ordem) => {
+    s = await abrir_importar();
+    const { page } = s;
+    await escolher(s, [ano.conta]);
+    const soltar = { guardar_encontradas: s.segurar('guardar_encontradas'), importar: s.segurar('importar') };
+    await botao_guardar(s).click();
+    await s.soltar([ano.cartao]);
+    for (const comando of ordem) {
+      soltar[comando]();
+      await s.respondido(comando, comando === 'importar' ? 2 : 1);
+      await quadro(s);
+    }
+    expect(s.eventos.filter((e) => e.startsWith('←')).slice(-2)).toEqual(ordem.map((c) => `←${c}`));
+    expect(ultima(s, 'guardar_encontradas').argumentos).toMatchObject({
+      ids: ['netflix#0', 'spotify#0', 'CLUBE VINHO#0'],
+    });
+
+    expect(await page.locator('.card.bloco > div.small').innerText()).toBe(
+      'fatura-cartao.ofx: 11 lançamentos (OFX, fatura de cartão)',
+    );
+    expect(await marcadas(s)).toEqual({ 'Disney+': 'true' });
+    expect(await botao_guardar(s).innerText()).toBe('Guardar 1 assinatura');
+    await expect(page.locator('.wrap > .summary-box').count()).resolves.toBe(0);
   });
 });
 

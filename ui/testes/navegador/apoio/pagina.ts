@@ -88,6 +88,11 @@ export interface Sessao {
   falhar(comando: string, erro: unknown, vezes?: number): void;
   /** Rewrites a command's answers from now on; null stops it. */
   trocar_resposta(comando: string, troca: Troca | null): void;
+  /**
+   * Holds the next call of a command once the program has answered it: the page gets the reply
+   * only when the returned function is called.
+   */
+  segurar(comando: string): () => void;
   /** Names of the commands sent, in order. */
   nomes(): string[];
   /** Resolves when the command has been answered `n` times in all (1 by default). */
@@ -176,6 +181,7 @@ export async function abrir_pagina(opcoes: OpcoesPagina = {}): Promise<Sessao> {
   const respostas_do_dialogo: (string[] | string | null)[] = [];
   const falhas: Falha[] = (opcoes.falhas ?? []).map((f) => ({ ...f }));
   const esperas: { comando: string; n: number; resolver: (c: Chamada) => void }[] = [];
+  const seguras: { comando: string; solta: Promise<void> }[] = [];
 
   const respondidas = (comando: string) => chamadas.filter((c) => c.comando === comando && c.resposta);
   const avisar_esperas = () => {
@@ -209,6 +215,8 @@ export async function abrir_pagina(opcoes: OpcoesPagina = {}): Promise<Sessao> {
     if (troca) resposta = troca(resposta, argumentos);
     const atraso = opcoes.atrasos?.[comando];
     if (atraso) await new Promise((r) => setTimeout(r, atraso));
+    const segura = seguras.findIndex((x) => x.comando === comando);
+    if (segura >= 0) await seguras.splice(segura, 1)[0]!.solta;
     chamada.resposta = resposta;
     eventos.push(`←${comando}`);
     avisar_esperas();
@@ -277,6 +285,11 @@ export async function abrir_pagina(opcoes: OpcoesPagina = {}): Promise<Sessao> {
     trocar_resposta(comando, troca) {
       if (troca) trocas[comando] = troca;
       else delete trocas[comando];
+    },
+    segurar(comando) {
+      let soltar!: () => void;
+      seguras.push({ comando, solta: new Promise<void>((r) => (soltar = r)) });
+      return soltar;
     },
     nomes: () => chamadas.map((c) => c.comando),
     respondido,
