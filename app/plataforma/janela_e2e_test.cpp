@@ -2,6 +2,7 @@
 // the program, lumora-subscriptions-teste. Each test gets a fresh home, its own session bus (so a
 // copy the user runs is never reached) and, when there is no display, its own Xvfb.
 
+#include <gdk-pixbuf/gdk-pixbuf.h>
 #include <gtest/gtest.h>
 #include <libsoup/soup.h>
 #include <netinet/in.h>
@@ -151,6 +152,8 @@ class JanelaReal : public ::testing::Test {
   }
 
   void recarregar() { pedir("POST", "/session/" + sessao_ + "/refresh", json::object()); }
+
+  const std::string& sessao() const { return sessao_; }
 
   // The address of the page the window shows.
   json endereco() { return pedir("GET", "/session/" + sessao_ + "/url")["value"]; }
@@ -384,6 +387,106 @@ TEST_F(JanelaReal, AvisosSemNadaAMostrarTerminaSemJanela) {
   EXPECT_EQ(e.codigo, 0) << e.erros;
   EXPECT_EQ(janelas_do_programa(), 0);
   EXPECT_FALSE(std::filesystem::exists(carteira()));
+}
+
+// The colour of one pixel.
+struct Cor {
+  int r, g, b;
+};
+
+bool perto(const Cor& a, const Cor& b, int folga) {
+  return std::abs(a.r - b.r) <= folga && std::abs(a.g - b.g) <= folga && std::abs(a.b - b.b) <= folga;
+}
+
+// A PNG picture decoded into rows of pixels.
+struct Foto {
+  int largura = 0, altura = 0;
+  std::vector<Cor> pontos;
+  const Cor& em(int x, int y) const { return pontos[static_cast<size_t>(y * largura + x)]; }
+};
+
+Foto decodificar_png(const std::string& base64) {
+  gsize tamanho = 0;
+  guchar* png = g_base64_decode(base64.c_str(), &tamanho);
+  GdkPixbufLoader* leitor = gdk_pixbuf_loader_new();
+  const bool lido = gdk_pixbuf_loader_write(leitor, png, tamanho, nullptr) && gdk_pixbuf_loader_close(leitor, nullptr);
+  g_free(png);
+  Foto foto;
+  if (GdkPixbuf* imagem = lido ? gdk_pixbuf_loader_get_pixbuf(leitor) : nullptr) {
+    foto.largura = gdk_pixbuf_get_width(imagem);
+    foto.altura = gdk_pixbuf_get_height(imagem);
+    const guchar* linhas = gdk_pixbuf_get_pixels(imagem);
+    const int passo = gdk_pixbuf_get_rowstride(imagem), canais = gdk_pixbuf_get_n_channels(imagem);
+    for (int y = 0; y < foto.altura; ++y)
+      for (int x = 0; x < foto.largura; ++x) {
+        const guchar* p = linhas + y * passo + x * canais;
+        foto.pontos.push_back({p[0], p[1], p[2]});
+      }
+  }
+  g_object_unref(leitor);
+  return foto;
+}
+
+// WebKitGTK paints a select that keeps its native look as its own grey button, whatever
+// background the page gives it; a field's select must be drawn as the field beside it.
+TEST_F(JanelaReal, SeletoresDesenhadosComoCampos) {
+  escrever(carteira(), lista_com_uma_assinatura());
+  abrir_sessao();
+  const auto foto_de = [&](const std::string& seletor) {
+    const json achado = pedir("POST", "/session/" + sessao() + "/element", {{"using", "css selector"}, {"value", seletor}});
+    const std::string elemento = achado["value"].value("element-6066-11e4-a52e-4f735466cecf", "");
+    // The driver takes its screenshot at the page's next rendering update, which a still page
+    // never has: meanwhile one pixel in the window's corner changes at every frame.
+    executar("const p = document.createElement('div'); p.id = 'pisca'; p.style.cssText = 'position: fixed; top: 0;"
+             " left: 0; width: 1px; height: 1px'; document.body.append(p); let n = 0;"
+             " (function piscar() { p.style.background = n++ % 2 ? '#000' : '#fff'; if (p.isConnected) requestAnimationFrame(piscar); })()");
+    const json png = pedir("GET", "/session/" + sessao() + "/element/" + elemento + "/screenshot")["value"];
+    executar("document.getElementById('pisca').remove()");
+    return decodificar_png(png.is_string() ? png.get<std::string>() : "");
+  };
+  const auto mostrado = [&](const std::string& seletor) {
+    esperar([&] { return executar("return document.querySelector(" + json(seletor).dump() +
+                                  ") !== null && document.getAnimations().length === 0") == true; });
+  };
+  const auto conferir = [&](const std::string& seletor, const Cor& superficie, const Cor& seta) {
+    SCOPED_TRACE(seletor);
+    mostrado(seletor);
+    EXPECT_EQ(executar("return getComputedStyle(document.querySelector(" + json(seletor).dump() + ")).appearance"), "none");
+    const Foto foto = foto_de(seletor);
+    ASSERT_GT(foto.largura, 60);
+    ASSERT_GT(foto.altura, 30);
+    // Inside the border, above and below the text, and between the text and the chevron, the
+    // field's background, past the rounded corners.
+    std::vector<std::string> outras;
+    for (const int y : {3, foto.altura - 4})
+      for (int x = 12; x < foto.largura - 12; ++x)
+        if (const Cor& c = foto.em(x, y); !perto(c, superficie, 2))
+          outras.push_back(std::to_string(x) + "," + std::to_string(y) + ": " + std::to_string(c.r) + " " +
+                           std::to_string(c.g) + " " + std::to_string(c.b));
+    EXPECT_EQ(outras, std::vector<std::string>{});
+    // The chevron, in the secondary text colour, sits in the field's inline-end padding.
+    bool achou_seta = false;
+    for (int y = foto.altura / 2 - 6; y <= foto.altura / 2 + 6; ++y)
+      for (int x = foto.largura - 30; x < foto.largura - 8; ++x) achou_seta |= perto(foto.em(x, y), seta, 24);
+    EXPECT_TRUE(achou_seta);
+  };
+
+  const struct {
+    const char* tema;
+    Cor superficie, seta;
+  } temas[] = {{"claro", {255, 255, 255}, {64, 66, 80}}, {"escuro", {19, 19, 27}, {196, 196, 210}}};
+  for (const auto& t : temas) {
+    SCOPED_TRACE(t.tema);
+    executar(std::string("window.__antes = 1; localStorage.setItem('tema', '") + t.tema + "'); location.reload()");
+    esperar([&] { return executar("return window.__antes === undefined && document.querySelector('.nav-b') !== null") == true; });
+    // The alerts screen's compact select, then the editor's currency select.
+    executar("document.querySelectorAll('.nav-b')[4].click()");
+    conferir(".opcao-linha select.lic-in", t.superficie, t.seta);
+    executar("document.querySelectorAll('.nav-b')[1].click()");
+    mostrado(".linha");
+    executar("document.querySelector('.linha').click()");
+    conferir(".modal.on select.lic-in", t.superficie, t.seta);
+  }
 }
 
 }  // namespace

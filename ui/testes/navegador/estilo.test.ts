@@ -180,7 +180,7 @@ describe('direita para a esquerda', () => {
     expect(bordas.baixo).toBeCloseTo(bordas.coluna, 0);
   });
 
-  test('nenhuma regra usa esquerda/direita físicas, e nenhuma é escrita só para rtl', async () => {
+  test('nenhuma regra usa esquerda/direita físicas, e só duas são escritas para rtl', async () => {
     const page = await abrir();
     // The sheet as served: the browser's own object model would expand shorthands into physical sides.
     const texto = await page.evaluate(async () => {
@@ -191,9 +191,27 @@ describe('direita para a esquerda', () => {
     expect(propriedades.length).toBeGreaterThan(500);
     expect(propriedades.filter((p) => FISICAS.test(p))).toEqual([]);
     expect(texto).not.toMatch(/:dir\(/);
-    // Right-to-left pages add nothing of their own but the direction of typed text.
+    // Right-to-left pages add nothing of their own but the direction of typed text and the place
+    // of the selects' chevron, which a background cannot give as an inline end.
     const so_rtl = [...texto.matchAll(/([^{}]*\[dir=["']?rtl["']?\][^{}]*)\{([^}]*)\}/g)].map((m) => m[2]!.trim());
-    expect(so_rtl).toEqual(['unicode-bidi:plaintext']);
+    expect(so_rtl).toEqual(['unicode-bidi:plaintext', expect.stringMatching(/^background-position:[^;]*$/)]);
+  });
+
+  test.each([
+    { idioma: 'pt-BR', lado: 'direita' },
+    { idioma: 'ar', lado: 'esquerda' },
+  ])('$idioma: a seta do seletor fica no fim do campo, à $lado, fora do texto', async ({ idioma, lado }) => {
+    const page = await abrir({ idioma });
+    await page.locator('.nav-b').nth(4).click();
+    const seletor = page.locator('.opcao-linha select.lic-in');
+    await seletor.waitFor();
+    await page.evaluate(() => Promise.all(document.getAnimations().map((a) => a.finished)));
+    const { largura, colunas } = await colunas_da_cor(page, await seletor.screenshot(), await token(page, '--fg-2'));
+    // Anti-aliased text never takes this colour; the chevron's strokes do.
+    expect(colunas.length).toBeGreaterThan(3);
+    // Inside the padding kept free at the inline end, 36 px wide.
+    if (lado === 'direita') expect(colunas[0]).toBeGreaterThanOrEqual(largura - 36);
+    else expect(colunas.at(-1)).toBeLessThan(36);
   });
 
   test('em ar as etiquetas perdem o espaçamento e a marca mantém 0,2 em', async () => {
@@ -224,6 +242,29 @@ describe('direita para a esquerda', () => {
 /** Bare components of a token on the root element. */
 function token(page: Page, nome: string): Promise<string> {
   return page.evaluate((n) => getComputedStyle(document.documentElement).getPropertyValue(n).trim(), nome);
+}
+
+/** The columns of an element's screenshot that hold a pixel of this colour (bare components),
+ * give or take Chromium's gradient dithering; the page decodes the picture itself. */
+function colunas_da_cor(page: Page, png: Buffer, componentes: string) {
+  return page.evaluate(
+    async ({ base64, cor }) => {
+      const imagem = new Image();
+      imagem.src = `data:image/png;base64,${base64}`;
+      await imagem.decode();
+      const tela = document.createElement('canvas');
+      tela.width = imagem.width;
+      tela.height = imagem.height;
+      const contexto = tela.getContext('2d')!;
+      contexto.drawImage(imagem, 0, 0);
+      const { data } = contexto.getImageData(0, 0, tela.width, tela.height);
+      const colunas = new Set<number>();
+      for (let i = 0; i < data.length; i += 4)
+        if (cor.every((c, k) => Math.abs(data[i + k]! - c) <= 3)) colunas.add((i / 4) % tela.width);
+      return { largura: tela.width, colunas: [...colunas].sort((a, b) => a - b) };
+    },
+    { base64: png.toString('base64'), cor: componentes.split(/\s+/).map(Number) },
+  );
 }
 
 describe('temas', () => {
