@@ -1,5 +1,7 @@
 import { render } from 'preact';
 import { Aplicativo } from './Aplicativo';
+import { carregar_fontes } from './fontes';
+import { idioma_inicial_tela } from './idioma';
 import './estilo/estilo.css';
 
-render(<Aplicativo />, document.getElementById('root')!);
+carregar_fontes(idioma_inicial_tela()).then(() => render(<Aplicativo />, document.getElementById('root')!));
