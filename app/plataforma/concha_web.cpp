@@ -251,11 +251,14 @@ gboolean ao_receber_entrega(int, GIOCondition, gpointer dados) {
   return G_SOURCE_CONTINUE;
 }
 
-std::vector<char*> argv_de(std::span<const std::string> argumentos) {
+// GLib is handed the program's name alone: its own options (such as becoming a bus service) are
+// not the program's, and the running copy does not look at a second start's arguments. The
+// working folder and the start-up id travel with the hand-over all the same.
+void rodar_aplicacao(GApplication* aplicacao, std::span<const std::string> argumentos) {
   std::vector<char*> argv;
-  for (const std::string& a : argumentos) argv.push_back(const_cast<char*>(a.c_str()));
+  if (!argumentos.empty()) argv.push_back(const_cast<char*>(argumentos.front().c_str()));
   argv.push_back(nullptr);
-  return argv;
+  g_application_run(aplicacao, static_cast<int>(argv.size() - 1), argv.data());
 }
 
 }  // namespace
@@ -321,8 +324,7 @@ std::expected<Concha::Papel, std::string> Concha::construir(std::span<const std:
     return std::unexpected(texto);
   }
   if (g_application_get_is_remote(G_APPLICATION(aplicacao))) {
-    std::vector<char*> argv = argv_de(argumentos);
-    g_application_run(G_APPLICATION(aplicacao), static_cast<int>(argumentos.size()), argv.data());
+    rodar_aplicacao(G_APPLICATION(aplicacao), argumentos);
     return Papel::entregue;
   }
   if (g_application_get_dbus_connection(G_APPLICATION(aplicacao)) == nullptr) {
@@ -334,8 +336,7 @@ std::expected<Concha::Papel, std::string> Concha::construir(std::span<const std:
 }
 
 void Concha::rodar(std::span<const std::string> argumentos) {
-  std::vector<char*> argv = argv_de(argumentos);
-  g_application_run(G_APPLICATION(estado_->aplicacao), static_cast<int>(argumentos.size()), argv.data());
+  rodar_aplicacao(G_APPLICATION(estado_->aplicacao), argumentos);
 }
 
 }  // namespace lumora::plataforma

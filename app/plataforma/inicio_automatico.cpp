@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <map>
 #include <system_error>
 
 #include "assinaturas/sistema.h"
@@ -109,10 +110,58 @@ std::expected<void, FalhaDaEntrada> remover_entrada() {
   return {};
 }
 
+namespace {
+
+constexpr std::string_view GRUPO_DA_ENTRADA = "Desktop Entry";
+constexpr std::string_view BRANCOS = " \t\r";
+
+std::string_view aparar(std::string_view texto) {
+  const auto inicio = texto.find_first_not_of(BRANCOS);
+  if (inicio == std::string_view::npos) return {};
+  return texto.substr(inicio, texto.find_last_not_of(BRANCOS) - inicio + 1);
+}
+
+// The keys of the [Desktop Entry] group, the last of a repeated key winning. Comments, blank lines
+// and other groups are passed over; a localized key (Name[de]) is a key of its own.
+std::map<std::string, std::string, std::less<>> chaves_da_entrada(std::string_view conteudo) {
+  std::map<std::string, std::string, std::less<>> chaves;
+  bool no_grupo = false;
+  while (!conteudo.empty()) {
+    const auto fim = conteudo.find('\n');
+    const std::string_view linha = aparar(conteudo.substr(0, fim));
+    conteudo = fim == std::string_view::npos ? std::string_view() : conteudo.substr(fim + 1);
+    if (linha.empty() || linha.front() == '#') continue;
+    if (linha.front() == '[' && linha.back() == ']') {
+      no_grupo = linha.substr(1, linha.size() - 2) == GRUPO_DA_ENTRADA;
+    } else if (const auto igual = linha.find('='); no_grupo && igual != std::string_view::npos) {
+      chaves.insert_or_assign(std::string(aparar(linha.substr(0, igual))), std::string(aparar(linha.substr(igual + 1))));
+    }
+  }
+  return chaves;
+}
+
+// A boolean value is exactly "true" or "false"; any other value counts as the key left out.
+bool booleano(const std::map<std::string, std::string, std::less<>>& chaves, std::string_view chave, bool ausente) {
+  const auto valor = chaves.find(chave);
+  if (valor == chaves.end() || (valor->second != "true" && valor->second != "false")) return ausente;
+  return valor->second == "true";
+}
+
+}  // namespace
+
+bool entrada_inicia_o_programa(std::string_view conteudo) {
+  const auto chaves = chaves_da_entrada(conteudo);
+  const auto tipo = chaves.find("Type");
+  const auto exec = chaves.find("Exec");
+  return tipo != chaves.end() && tipo->second == "Application" && exec != chaves.end() && !exec->second.empty() &&
+         !booleano(chaves, "Hidden", false) && booleano(chaves, "X-GNOME-Autostart-enabled", true);
+}
+
 bool entrada_existe() {
   auto arquivo = arquivo_da_entrada();
-  std::error_code erro;
-  return arquivo && std::filesystem::is_regular_file(*arquivo, erro);
+  if (!arquivo) return false;
+  auto conteudo = sistema::ler_arquivo_limitado(*arquivo, sistema::SEM_LIMITE);
+  return conteudo && entrada_inicia_o_programa(*conteudo);
 }
 
 std::expected<std::filesystem::path, std::string> caminho_do_executavel() {

@@ -63,6 +63,57 @@ TEST(InicioAutomatico, CriarSubstituirConsultarRemover) {
   EXPECT_TRUE(remover_entrada().has_value());  // nothing there is no error
 }
 
+// An entry starts the program only when the desktop would run it: a hidden or switched-off entry
+// is left in place by the startup settings but starts nothing.
+TEST(InicioAutomatico, SoContaAEntradaQueIniciaOPrograma) {
+  const std::string exec = "Exec=\"/opt/lumora\" --avisos\n";
+  const std::vector<std::pair<std::string, bool>> casos = {
+      {"[Desktop Entry]\nType=Application\n" + exec, true},
+      {"[Desktop Entry]\nType=Application\n" + exec + "Hidden=true\n", false},
+      {"[Desktop Entry]\nType=Application\n" + exec + "X-GNOME-Autostart-enabled=false\n", false},
+      {"[Desktop Entry]\nType=Application\n" + exec + "Hidden=false\nX-GNOME-Autostart-enabled=true\n", true},
+      // Blanks around '=' and at the line's ends do not matter.
+      {"[Desktop Entry]\n  Type = Application\n" + exec + "Hidden =  true \r\n", false},
+      {"[Desktop Entry]\nType=Application\n" + exec + "X-GNOME-Autostart-enabled\t=\tfalse\n", false},
+      // A boolean is "true" or "false" and nothing else: other values count as left out.
+      {"[Desktop Entry]\nType=Application\n" + exec + "Hidden=True\nX-GNOME-Autostart-enabled=0\n", true},
+      // Comments, localized keys and other groups do not switch the entry off.
+      {"# Hidden=true\n[Desktop Entry]\nType=Application\n" + exec + "#X-GNOME-Autostart-enabled=false\n", true},
+      {"[Desktop Entry]\nType=Application\n" + exec + "Hidden[de]=true\n", true},
+      {"[Desktop Entry]\nType=Application\n" + exec + "[Desktop Action x]\nHidden=true\n", true},
+      {"[Desktop Action x]\nHidden=true\n[Desktop Entry]\nType=Application\n" + exec, true},
+      // The last of a repeated key wins.
+      {"[Desktop Entry]\nType=Application\n" + exec + "Hidden=true\nHidden=false\n", true},
+      {"[Desktop Entry]\nType=Application\n" + exec + "Hidden=false\nHidden=true\n", false},
+      // An entry that names no command, is not an application or has no [Desktop Entry] starts nothing.
+      {"[Desktop Entry]\nType=Application\n", false},
+      {"[Desktop Entry]\nType=Application\nExec=\n", false},
+      {"[Desktop Entry]\nType=Link\n" + exec, false},
+      {"[Desktop Entry]\n" + exec, false},
+      {"Type=Application\n" + exec, false},
+      {"[Outro]\nType=Application\n" + exec, false},
+      {"", false},
+      // Another copy of the program, or one started without --avisos, still starts at logon.
+      {"[Desktop Entry]\nType=Application\nExec=/usr/bin/lumora-subscriptions\n", true},
+  };
+  for (const auto& [conteudo, inicia] : casos) EXPECT_EQ(entrada_inicia_o_programa(conteudo), inicia) << conteudo;
+  EXPECT_TRUE(entrada_inicia_o_programa(conteudo_da_entrada("/opt/Lumora Subscriptions/lumora").value()));
+}
+
+TEST(InicioAutomatico, EntradaDesligadaPelaAreaDeTrabalhoNaoContaComoLigada) {
+  PastaTemporaria pasta;
+  Variavel xdg("XDG_CONFIG_HOME", pasta.caminho().string());
+  const auto arquivo = pasta.caminho() / "autostart" / "lumora-subscriptions.desktop";
+  ASSERT_TRUE(criar_entrada("/opt/lumora").has_value());
+  lumora::teste::escrever(arquivo, lumora::teste::ler(arquivo) + "Hidden=true\n");
+  EXPECT_FALSE(entrada_existe());
+  ASSERT_TRUE(criar_entrada("/opt/lumora").has_value());  // switching on writes a fresh entry
+  EXPECT_TRUE(entrada_existe());
+  std::filesystem::remove(arquivo);
+  std::filesystem::create_directory(arquivo);  // a folder in its place is no entry
+  EXPECT_FALSE(entrada_existe());
+}
+
 TEST(InicioAutomatico, CaminhoRecusadoNaoTocaNaEntradaExistente) {
   PastaTemporaria pasta;
   Variavel xdg("XDG_CONFIG_HOME", pasta.caminho().string());

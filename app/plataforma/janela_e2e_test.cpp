@@ -1,6 +1,7 @@
 // The real window, driven by WebKit's own WebDriver (WebKitWebDriver) through the test build of
 // the program, lumora-subscriptions-teste. Each test gets a fresh home, its own session bus (so a
-// copy the user runs is never reached) and, when there is no display, its own Xvfb.
+// copy the user runs is never reached) and, when there is no display, its own Xvfb. The tests of
+// what a window manager does get their own Xvfb with metacity in it.
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <gtest/gtest.h>
@@ -13,6 +14,11 @@
 #include <nlohmann/json.hpp>
 
 #include "app/apoio_teste.h"
+
+// Last: Xlib's macros (None, Status, Bool) would clash with names in the headers above.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace lumora::teste {
 namespace {
@@ -82,6 +88,99 @@ int porta_livre() {
   return ntohs(e.sin_port);
 }
 
+// The test's own connection to the display: what the window manager says of the program's window.
+class TelaX {
+ public:
+  explicit TelaX(const std::string& nome) : tela_(XOpenDisplay(nome.c_str())) {}
+  ~TelaX() {
+    if (tela_) XCloseDisplay(tela_);
+  }
+  TelaX(const TelaX&) = delete;
+  TelaX& operator=(const TelaX&) = delete;
+
+  bool gerenciada() { return tela_ && !propriedade(raiz(), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty(); }
+
+  // The managed window titled with the product name, or 0.
+  Window janela_do_programa() {
+    for (unsigned long janela : propriedade(raiz(), "_NET_CLIENT_LIST", XA_WINDOW)) {
+      char* nome = nullptr;
+      const bool do_programa = XFetchName(tela_, janela, &nome) && std::string_view(nome) == "Lumora Subscriptions";
+      if (nome) XFree(nome);
+      if (do_programa) return janela;
+    }
+    return 0;
+  }
+
+  // Whether the window's _NET_WM_STATE holds the state `nome` (_NET_WM_STATE_HIDDEN...).
+  bool no_estado(Window janela, const char* nome) {
+    const auto estados = propriedade(janela, "_NET_WM_STATE", XA_ATOM);
+    return std::ranges::find(estados, XInternAtom(tela_, nome, False)) != estados.end();
+  }
+
+  // Shown as usual: neither minimised (ICCCM's WM_STATE is NormalState) nor hidden.
+  bool normal(Window janela) {
+    const auto estado = propriedade(janela, "WM_STATE", XInternAtom(tela_, "WM_STATE", False));
+    return !estado.empty() && estado.front() == NormalState && !no_estado(janela, "_NET_WM_STATE_HIDDEN");
+  }
+
+  // As the minimise button of a title bar asks it.
+  void minimizar(Window janela) {
+    XIconifyWindow(tela_, janela, DefaultScreen(tela_));
+    XSync(tela_, False);
+  }
+
+  Window janela_ativa() {
+    const auto ativa = propriedade(raiz(), "_NET_ACTIVE_WINDOW", XA_WINDOW);
+    return ativa.empty() ? 0 : ativa.front();
+  }
+
+  // The user works in another window (a terminal, say) just now: a window of ours, shown, whose
+  // last use is the server's time now. A window brought forward with an older time than that is
+  // stealing the focus.
+  void usar_outra_janela() {
+    if (outra_ == 0) {
+      outra_ = XCreateSimpleWindow(tela_, raiz(), 0, 0, 200, 200, 0, 0, 0);
+      XMapWindow(tela_, outra_);
+    }
+    const long agora = static_cast<long>(hora());
+    XChangeProperty(tela_, outra_, XInternAtom(tela_, "_NET_WM_USER_TIME", False), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&agora), 1);
+    XSync(tela_, False);
+  }
+
+  // The server's clock now: the time stamp of a change to a property of a window of ours.
+  Time hora() {
+    const Window janela = XCreateSimpleWindow(tela_, raiz(), 0, 0, 1, 1, 0, 0, 0);
+    XSelectInput(tela_, janela, PropertyChangeMask);
+    XChangeProperty(tela_, janela, XA_WM_NAME, XA_STRING, 8, PropModeAppend, nullptr, 0);
+    XEvent evento;
+    XWindowEvent(tela_, janela, PropertyChangeMask, &evento);
+    XDestroyWindow(tela_, janela);
+    return evento.xproperty.time;
+  }
+
+ private:
+  Window raiz() { return DefaultRootWindow(tela_); }
+
+  std::vector<unsigned long> propriedade(Window janela, const char* nome, Atom tipo) {
+    Atom tipo_lido;
+    int formato = 0;
+    unsigned long quantos = 0, resto = 0;
+    unsigned char* dados = nullptr;
+    std::vector<unsigned long> valores;
+    if (XGetWindowProperty(tela_, janela, XInternAtom(tela_, nome, False), 0, 1024, False, tipo, &tipo_lido, &formato,
+                           &quantos, &resto, &dados) == Success && formato == 32) {
+      const auto* longos = reinterpret_cast<const unsigned long*>(dados);
+      valores.assign(longos, longos + quantos);
+    }
+    if (dados) XFree(dados);
+    return valores;
+  }
+
+  Display* tela_;
+  Window outra_ = 0;
+};
+
 class JanelaReal : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -99,6 +198,7 @@ class JanelaReal : public ::testing::Test {
                 {"WEBKIT_DISABLE_DMABUF_RENDERER", "1"}};
     iniciar_tela();
     iniciar_barramento();
+    if (com_gerenciador_de_janelas_) iniciar_gerenciador_de_janelas();
     porta_ = porta_livre();
     driver_.emplace(std::vector<std::string>{"/usr/bin/WebKitWebDriver", "--port=" + std::to_string(porta_)}, ambiente);
     sessao_http_ = soup_session_new_with_options("timeout", 0u, nullptr);  // ctest limits the whole test
@@ -208,10 +308,12 @@ class JanelaReal : public ::testing::Test {
   }
 
   std::map<std::string, std::string> ambiente;
+  // Set by a test class that needs a window manager: it gets a display of its own with metacity.
+  bool com_gerenciador_de_janelas_ = false;
 
  private:
   void iniciar_tela() {
-    if (const char* tela = std::getenv("DISPLAY"); tela && *tela) {
+    if (const char* tela = std::getenv("DISPLAY"); tela && *tela && !com_gerenciador_de_janelas_) {
       ambiente["DISPLAY"] = tela;
       return;
     }
@@ -230,8 +332,14 @@ class JanelaReal : public ::testing::Test {
     ambiente["DBUS_SESSION_BUS_ADDRESS"] = primeira_linha(cano.fds[0]);
   }
 
+  void iniciar_gerenciador_de_janelas() {
+    gerenciador_.emplace(std::vector<std::string>{"/usr/bin/metacity", "--sm-disable"}, ambiente);
+    TelaX tela(ambiente["DISPLAY"]);
+    esperar([&] { return tela.gerenciada(); });
+  }
+
   PastaTemporaria pasta_;
-  std::optional<Processo> tela_, barramento_, driver_;
+  std::optional<Processo> tela_, barramento_, gerenciador_, driver_;
   SoupSession* sessao_http_ = nullptr;
   int porta_ = 0;
   std::string sessao_;
@@ -380,6 +488,63 @@ TEST_F(JanelaReal, SemBarramentoASegundaPartidaEntregaPeloSocket) {
   const Execucao segunda = partir({});
   EXPECT_EQ(segunda.codigo, 0) << segunda.erros;
   EXPECT_EQ(janelas_do_programa(), 1);
+}
+
+// GLib's own options (a bus service, its help) are not the program's: such a start opens the
+// window as any other.
+TEST_F(JanelaReal, OpcoesDaGLibNaoMudamAPrimeiraPartida) {
+  for (const char* opcao : {"--gapplication-service", "--help"}) {
+    SCOPED_TRACE(opcao);
+    {
+      Processo primeira({LUMORA_PROGRAMA, opcao}, ambiente);
+      esperar([&] { return janelas_do_programa() == 1; });
+    }
+    esperar([&] { return janelas_do_programa() == 0; });
+  }
+}
+
+class JanelaComGerenciador : public JanelaReal {
+ protected:
+  JanelaComGerenciador() { com_gerenciador_de_janelas_ = true; }
+};
+
+// A second start un-minimises the running window. Started by a launcher, whose start-up id ends
+// with the time of the user's click, it also takes the focus from the window the user was in.
+// From a terminal there is no such time, and the desktop's rule against stealing the focus may
+// only flag the window. GLib's own options change nothing: the second copy still hands over and
+// ends.
+TEST_F(JanelaComGerenciador, SegundaPartidaTrazAJanelaMinimizada) {
+  TelaX tela(ambiente["DISPLAY"]);
+  Processo primeira({LUMORA_PROGRAMA}, ambiente);
+  Window janela = 0;
+  esperar([&] { return (janela = tela.janela_do_programa()) != 0; });
+  struct Caso {
+    std::vector<std::string> argumentos;
+    bool do_lancador;
+  };
+  for (const Caso& caso : {Caso{{}, true}, Caso{{}, false}, Caso{{"--help"}, true}, Caso{{"--gapplication-service"}, true}}) {
+    SCOPED_TRACE(testing::Message() << (caso.argumentos.empty() ? "no option" : caso.argumentos[0])
+                                    << (caso.do_lancador ? ", from a launcher" : ", from a terminal"));
+    tela.minimizar(janela);
+    esperar([&] { return tela.no_estado(janela, "_NET_WM_STATE_HIDDEN"); });
+    tela.usar_outra_janela();
+
+    std::map<std::string, std::string> ambiente_da_segunda = ambiente;
+    if (caso.do_lancador) ambiente_da_segunda["DESKTOP_STARTUP_ID"] = "lumora-teste_TIME" + std::to_string(tela.hora());
+    std::vector<std::string> argumentos = caso.argumentos;
+    argumentos.insert(argumentos.begin(), LUMORA_PROGRAMA);
+    const Execucao segunda = teste::executar(argumentos, ambiente_da_segunda, "", raiz());
+    EXPECT_EQ(segunda.codigo, 0) << segunda.erros;
+    EXPECT_EQ(segunda.saida, "");
+
+    esperar([&] { return tela.normal(janela); });
+    if (caso.do_lancador) {
+      esperar([&] { return tela.janela_ativa() == janela; });
+    } else {
+      esperar([&] { return tela.janela_ativa() == janela || tela.no_estado(janela, "_NET_WM_STATE_DEMANDS_ATTENTION"); });
+    }
+    EXPECT_EQ(janelas_do_programa(), 1);
+  }
 }
 
 TEST_F(JanelaReal, AvisosSemNadaAMostrarTerminaSemJanela) {
