@@ -145,6 +145,11 @@ export function Aplicativo() {
     setErroDeDialogo(null);
     setRelatorioAberto(true);
   };
+  // A dialog that failed to draw: closed by `fechar`, its error shown in the stage.
+  const ao_falhar = (fechar: () => void) => (texto: string) => {
+    fechar();
+    setErroDeDialogo(texto);
+  };
 
   let palco = null;
   if (erro_de_dialogo !== null) {
@@ -187,13 +192,7 @@ export function Aplicativo() {
         </main>
       </div>
       {em_edicao && painel && (
-        <ErroDeTela
-          key={idioma}
-          onFalha={(texto) => {
-            setEmEdicao(null);
-            setErroDeDialogo(texto);
-          }}
-        >
+        <ErroDeTela key={idioma} onFalha={ao_falhar(() => setEmEdicao(null))}>
           <EditorAssinatura
             a={em_edicao}
             p={painel}
@@ -207,12 +206,7 @@ export function Aplicativo() {
         </ErroDeTela>
       )}
       {relatorio_aberto && (
-        <ErroDeTela
-          onFalha={(texto) => {
-            setRelatorioAberto(false);
-            setErroDeDialogo(texto);
-          }}
-        >
+        <ErroDeTela onFalha={ao_falhar(() => setRelatorioAberto(false))}>
           <DialogoRelatorio sobre={sobre} onFechar={() => setRelatorioAberto(false)} />
         </ErroDeTela>
       )}
