@@ -125,11 +125,11 @@ class Copias : public lumora::teste::Motorista {
   }
 
   static std::string salvar(const std::string& nome) {
-    return lumora::teste::chamada(
-        "salvar", {{"assinatura",
-                    {{"id", 0}, {"nome", nome}, {"categoria", "video"}, {"valor", 990}, {"moeda", "BRL"}, {"periodo", "mensal"},
-                     {"proxima", "2024-04-01"}, {"situacao", {{"tipo", "ativa"}}}}},
-                   {"hoje", "2024-03-05"}});
+    const nlohmann::ordered_json assinatura = {
+        {"id", 0},         {"nome", nome},         {"categoria", "video"},
+        {"valor", 990},    {"moeda", "BRL"},       {"periodo", "mensal"},
+        {"proxima", "2024-04-01"}, {"situacao", {{"tipo", "ativa"}}}};
+    return lumora::teste::chamada("salvar", {{"assinatura", assinatura}, {"hoje", "2024-03-05"}});
   }
 };
 
