@@ -20,6 +20,7 @@ namespace {
 template <class Mudanca>
 RespostaDeLista mudar_lista(Estado& estado, std::string_view hoje, Mudanca&& mudar) {
   TravaDaLista trava(estado);
+  if (auto falha = trava.falha()) return std::unexpected(std::move(*falha));
   const Data dia = dia_do_pedido(hoje);
   Carteira carteira = carregar(pasta_de_dados());
   if (std::expected<void, ErroComando> mudou = mudar(carteira, dia); !mudou)
@@ -120,6 +121,7 @@ Assinatura assinatura_da_encontrada(const Encontrada& e, Data hoje) {
 RespostaDeLista guardar_encontradas(Estado& estado, const std::vector<std::string>& ids,
                                     const std::vector<std::string>& ignorar, std::string_view hoje) {
   TravaDaLista trava(estado);
+  if (auto falha = trava.falha()) return std::unexpected(std::move(*falha));
   const Data dia = dia_do_pedido(hoje);
   const std::vector<Encontrada> candidatas = copiar_encontradas(estado);
   Carteira carteira = carregar(pasta_de_dados());

@@ -68,7 +68,8 @@ std::expected<bool, std::string> aviso_ao_ligar(bool ligar,
     if (!programa) return std::unexpected(programa.error());
     if (auto criada = plataforma::criar_entrada(*programa); !criada)
       return std::unexpected(mensagem_com_erro("erro-tarefa-criar", criada.error().mensagem));
-  } else if (tarefa_existe()) {
+  } else {
+    // Removed even when it reads as off here: another desktop may still start the program from it.
     if (auto removida = plataforma::remover_entrada(); !removida)
       return std::unexpected(mensagem_com_erro("erro-tarefa-apagar", removida.error().mensagem));
   }

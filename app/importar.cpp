@@ -29,6 +29,7 @@ Resposta importar(assinaturas::Estado& estado, const assinaturas::json::Valor& a
   // The other running copies first; the job then takes the list lock itself and turns any
   // failure of its own into a disco error.
   plataforma::TravaEntreProcessos trava(assinaturas::pasta_de_dados());
+  if (!trava.tomada()) return resposta_erro_comando(assinaturas::erro_comando::Disco{trava.falha()});
   auto resposta = assinaturas::responder_importacao(estado, *caminhos, *moeda, *hoje);
   if (!resposta) return Resposta{false, std::move(resposta.error())};
   return resposta_ok(std::move(*resposta));

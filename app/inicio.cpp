@@ -38,7 +38,9 @@ DesfechoDoAviso passo_do_aviso_ao_ligar(Data hoje) {
   if (std::ranges::none_of(avisos, [](const Aviso& a) { return abre_janela_ao_ligar(a.tipo); }))
     return DesfechoDoAviso::encerrar;
   carteira.ultimo_aviso = hoje;
-  (void)gravar(carteira, pasta);  // a failed save only means the window may open again today
+  // A failed save, or one left undone for want of the lock, only means the window may open
+  // again today.
+  if (trava.tomada()) (void)gravar(carteira, pasta);
   return DesfechoDoAviso::abrir_janela;
 }
 

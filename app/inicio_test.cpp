@@ -163,6 +163,15 @@ TEST_F(Partida, PassoDoAvisoEsperaOutraCopiaQueSeguraALista) {
   EXPECT_EQ(salva["ultimo_aviso"], HOJE);
 }
 
+TEST_F(Partida, PassoDoAvisoSemLugarParaATravaNaoGrava) {
+  gravar_lista(json::array({assinatura(1, "netflix", 1)}));
+  const std::string antes = teste::ler(carteira());
+  ASSERT_TRUE(nenhum_lugar_para_a_trava());
+  auto e = partir({"--avisos"});
+  EXPECT_TRUE(foi_ate_a_janela(e)) << e.codigo << e.erros;
+  EXPECT_EQ(teste::ler(carteira()), antes);  // the day is not stored: the window may open again today
+}
+
 TEST_F(Partida, OutrasFormasDoArgumentoNaoContam) {
   gravar_lista(json::array({assinatura(1, "netflix", 1)}));
   const std::string bytes = teste::ler(carteira());

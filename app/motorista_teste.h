@@ -3,6 +3,8 @@
 // runtime folder and an `xdg-open` stand-in first on PATH that records what it was asked to open.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <nlohmann/json.hpp>
@@ -46,6 +48,27 @@ class Motorista : public ::testing::Test {
   }
 
   nlohmann::ordered_json chamar(const std::string& linha) { return chamar(std::vector<std::string>{linha}).at(0); }
+
+  // No runtime folder, and the lock folder under the temp folder already belongs to another user
+  // (root can give it away): the usual places of the lock between copies cannot be had. False
+  // when the folder could not be given away.
+  bool pasta_das_travas_de_outro() {
+    const auto temporaria = raiz() / "tmp";
+    const auto tomada = temporaria / ("lumora-subscriptions-" + std::to_string(::getuid()));
+    std::filesystem::create_directories(tomada);
+    ambiente.erase("XDG_RUNTIME_DIR");
+    ambiente["TMPDIR"] = temporaria.string();
+    return ::chmod(tomada.c_str(), 0700) == 0 && ::chown(tomada.c_str(), NINGUEM, NINGUEM) == 0;
+  }
+
+  // And beside the data folder, where the lock would go next, a lock file of another user's.
+  bool nenhum_lugar_para_a_trava() {
+    const auto trava = dados().parent_path() / "Lumora Subscriptions.lock";
+    escrever(trava, "");
+    return pasta_das_travas_de_outro() && ::chown(trava.c_str(), NINGUEM, NINGUEM) == 0;
+  }
+
+  static constexpr uid_t NINGUEM = 65534;
 
   // The lines the xdg-open stand-in wrote, once it has written `quantas` (it runs unwaited).
   std::vector<std::string> abertos_registrados(std::size_t quantas) { return esperar_linhas(abertos(), quantas); }

@@ -140,11 +140,14 @@ std::map<std::string, std::string, std::less<>> chaves_da_entrada(std::string_vi
   return chaves;
 }
 
-// A boolean value is exactly "true" or "false"; any other value counts as the key left out.
+// A boolean as GLib-based desktops read it: "true" or "1", "false" or "0"; any other value counts
+// as the key left out.
 bool booleano(const std::map<std::string, std::string, std::less<>>& chaves, std::string_view chave, bool ausente) {
   const auto valor = chaves.find(chave);
-  if (valor == chaves.end() || (valor->second != "true" && valor->second != "false")) return ausente;
-  return valor->second == "true";
+  if (valor == chaves.end()) return ausente;
+  if (valor->second == "true" || valor->second == "1") return true;
+  if (valor->second == "false" || valor->second == "0") return false;
+  return ausente;
 }
 
 }  // namespace

@@ -35,8 +35,9 @@ std::expected<void, FalhaDaEntrada> remover_entrada();
 
 // Whether an entry's text would start the program at logon: its [Desktop Entry] group is an
 // application with a command, neither hidden nor switched off by the desktop's startup settings
-// (Hidden=true, X-GNOME-Autostart-enabled=false). The command itself is not compared with this
-// copy's path: it may name another copy of the program, which gives the same alerts.
+// (Hidden=true, X-GNOME-Autostart-enabled=false; GLib reads 1 and 0 as true and false). The
+// command itself is not compared with this copy's path: it may name another copy of the program,
+// which gives the same alerts.
 bool entrada_inicia_o_programa(std::string_view conteudo);
 // Whether an entry is there, read afresh, that would start the program at logon.
 bool entrada_existe();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/apoio_teste.h"
+#include "app/comandos_programa.h"
 
 using namespace lumora::plataforma;
 using lumora::teste::PastaTemporaria;
@@ -75,8 +76,12 @@ TEST(InicioAutomatico, SoContaAEntradaQueIniciaOPrograma) {
       // Blanks around '=' and at the line's ends do not matter.
       {"[Desktop Entry]\n  Type = Application\n" + exec + "Hidden =  true \r\n", false},
       {"[Desktop Entry]\nType=Application\n" + exec + "X-GNOME-Autostart-enabled\t=\tfalse\n", false},
-      // A boolean is "true" or "false" and nothing else: other values count as left out.
-      {"[Desktop Entry]\nType=Application\n" + exec + "Hidden=True\nX-GNOME-Autostart-enabled=0\n", true},
+      // GLib reads 1 and 0 as true and false, and no other value: those count as left out.
+      {"[Desktop Entry]\nType=Application\n" + exec + "Hidden=1\n", false},
+      {"[Desktop Entry]\nType=Application\n" + exec + "X-GNOME-Autostart-enabled=0\n", false},
+      {"[Desktop Entry]\nType=Application\n" + exec + "Hidden=0\nX-GNOME-Autostart-enabled=1\n", true},
+      {"[Desktop Entry]\nType=Application\n" + exec + "Hidden=True\nX-GNOME-Autostart-enabled=no\n", true},
+      {"[Desktop Entry]\nType=Application\n" + exec + "Hidden=01\nX-GNOME-Autostart-enabled=00\n", true},
       // Comments, localized keys and other groups do not switch the entry off.
       {"# Hidden=true\n[Desktop Entry]\nType=Application\n" + exec + "#X-GNOME-Autostart-enabled=false\n", true},
       {"[Desktop Entry]\nType=Application\n" + exec + "Hidden[de]=true\n", true},
@@ -112,6 +117,22 @@ TEST(InicioAutomatico, EntradaDesligadaPelaAreaDeTrabalhoNaoContaComoLigada) {
   std::filesystem::remove(arquivo);
   std::filesystem::create_directory(arquivo);  // a folder in its place is no entry
   EXPECT_FALSE(entrada_existe());
+}
+
+// Switching off removes whatever entry is in the program's place, also one read here as off: a
+// desktop that reads it otherwise would still start the program from it.
+TEST(InicioAutomatico, DesligarRemoveAEntradaQueParecaDesligada) {
+  PastaTemporaria pasta;
+  Variavel xdg("XDG_CONFIG_HOME", pasta.caminho().string());
+  const auto arquivo = pasta.caminho() / "autostart" / "lumora-subscriptions.desktop";
+  const std::string entrada = conteudo_da_entrada("/opt/lumora").value();
+  for (const std::string& conteudo : {"\xEF\xBB\xBF" + entrada, entrada + "Hidden=true\n",
+                                      entrada + "X-GNOME-Autostart-enabled=false\n", std::string("lixo")}) {
+    lumora::teste::escrever(arquivo, conteudo);
+    ASSERT_FALSE(entrada_existe()) << conteudo;
+    EXPECT_EQ(lumora::aviso_ao_ligar(false, std::filesystem::path("/opt/lumora")), false) << conteudo;
+    EXPECT_FALSE(std::filesystem::exists(arquivo)) << conteudo;
+  }
 }
 
 TEST(InicioAutomatico, CaminhoRecusadoNaoTocaNaEntradaExistente) {

@@ -37,6 +37,28 @@ std::string hash_hex(const std::string& texto) {
   return hex;
 }
 
+std::filesystem::path caminho_absoluto(const std::filesystem::path& pasta) {
+  std::error_code erro;
+  std::filesystem::path absoluta = std::filesystem::absolute(pasta, erro);
+  if (erro) absoluta = pasta;
+  absoluta = absoluta.lexically_normal();
+  return absoluta.has_filename() ? absoluta : absoluta.parent_path();
+}
+
+// The lock file, created when missing: a link, a folder or someone else's file is refused, since
+// whoever owns it could hold the lock for ever or swap it under us. -1 with errno set on failure.
+int abrir_arquivo_proprio(const std::filesystem::path& arquivo) {
+  const int fd = ::open(arquivo.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return -1;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::getuid()) {
+    ::close(fd);
+    errno = EACCES;
+    return -1;
+  }
+  return fd;
+}
+
 }  // namespace
 
 std::optional<std::filesystem::path> pasta_das_travas() {
@@ -53,22 +75,31 @@ std::optional<std::filesystem::path> pasta_das_travas() {
   return std::nullopt;
 }
 
-std::optional<std::filesystem::path> arquivo_da_trava(const std::filesystem::path& pasta_de_dados) {
-  auto pasta = pasta_das_travas();
-  if (!pasta) return std::nullopt;
+std::expected<std::filesystem::path, int> arquivo_da_trava(const std::filesystem::path& pasta_de_dados) {
+  const std::filesystem::path absoluta = caminho_absoluto(pasta_de_dados);
+  if (auto pasta = pasta_das_travas()) return *pasta / ("lista-" + hash_hex(absoluta.string()) + ".lock");
+  // The data folder's parent is the user's own place, where the list is saved: the last place
+  // that can hold the lock.
   std::error_code erro;
-  std::filesystem::path absoluta = std::filesystem::absolute(pasta_de_dados, erro);
-  if (erro) absoluta = pasta_de_dados;
-  return *pasta / ("lista-" + hash_hex(absoluta.lexically_normal().string()) + ".lock");
+  std::filesystem::create_directories(absoluta.parent_path(), erro);
+  if (erro) return std::unexpected(erro.value());
+  return absoluta.parent_path() / (absoluta.filename().string() + ".lock");
 }
 
 TravaEntreProcessos::TravaEntreProcessos(const std::filesystem::path& pasta_de_dados) {
   auto arquivo = arquivo_da_trava(pasta_de_dados);
-  if (!arquivo) return;
-  int fd = ::open(arquivo->c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0) return;
+  if (!arquivo) {
+    erro_ = arquivo.error();
+    return;
+  }
+  const int fd = abrir_arquivo_proprio(*arquivo);
+  if (fd < 0) {
+    erro_ = errno;
+    return;
+  }
   while (::flock(fd, LOCK_EX) != 0) {
     if (errno != EINTR) {
+      erro_ = errno;
       ::close(fd);
       return;
     }
@@ -79,5 +110,7 @@ TravaEntreProcessos::TravaEntreProcessos(const std::filesystem::path& pasta_de_d
 TravaEntreProcessos::~TravaEntreProcessos() {
   if (descritor_ >= 0) ::close(descritor_);  // closing releases the lock
 }
+
+std::string TravaEntreProcessos::falha() const { return assinaturas::sistema::texto_erro_so(erro_); }
 
 }  // namespace lumora::plataforma
