@@ -43,13 +43,13 @@ void anexar_novas(std::vector<Cobranca>& destino, const std::vector<Cobranca>& o
     if (!contem(destino, c)) destino.push_back(c);
 }
 
-// Charges three or more days after the cancelling day. Reports the subscription's list whenever
-// the series has any, also when all of them were already recorded.
+// Charges after the cancelling day. Reports the subscription's list whenever the series has any,
+// also when all of them were already recorded.
 void conciliar_cancelada(Assinatura& s, Data em, const Encontrada& e, Conciliacao& resultado) {
   std::vector<Cobranca> depois;
   for (const auto* lista : {&e.cobrancas, &e.duplicadas})
     for (const Cobranca& c : *lista)
-      if (int64_t{c.data} - em > 2) depois.push_back(c);
+      if (cobrada_apos_cancelar(c, em)) depois.push_back(c);
   if (depois.empty()) return;
   anexar_novas(s.apos_cancelamento, depois);
   std::stable_sort(s.apos_cancelamento.begin(), s.apos_cancelamento.end(),
@@ -85,6 +85,10 @@ void conciliar_ativa(Assinatura& s, const Encontrada& e, Data hoje, Conciliacao&
 }
 
 }  // namespace
+
+bool cobrada_apos_cancelar(const Cobranca& cobranca, Data cancelada_em) {
+  return int64_t{cobranca.data} - cancelada_em > 2;
+}
 
 Conciliacao conciliar_encontradas(Carteira& carteira, std::span<const Encontrada> encontradas, Data hoje) {
   Conciliacao resultado;

@@ -34,6 +34,10 @@ struct Conciliacao {
   bool operator==(const Conciliacao&) const = default;
 };
 
+// A charge counts as after cancelling when it was taken three or more days after the cancelling
+// day, the one rule for imports and for a cancelling day that is moved.
+bool cobrada_apos_cancelar(const Cobranca& cobranca, Data cancelada_em);
+
 // Takes the series one at a time, in order, each seeing the changes of the ones before. A series
 // belongs to the first subscription with its merchant key and currency whose amount is within 40 %
 // of the larger of the two; else to the subscription of its catalogue service in its currency with
