@@ -93,7 +93,7 @@ RespostaDeLista marcar_cancelada(Estado& estado, uint64_t id, std::string_view e
     auto alvo = std::find_if(carteira.assinaturas.begin(), carteira.assinaturas.end(),
                              [id](const Assinatura& a) { return a.id == id; });
     if (alvo == carteira.assinaturas.end()) return std::unexpected(erro_comando::NaoAchada{});
-    alvo->situacao = Cancelada{interpretar_data(em, OrdemData::AnoMesDia).value_or(dia)};
+    cancelar(*alvo, interpretar_data(em, OrdemData::AnoMesDia).value_or(dia));
     return {};
   });
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <future>
 
 #include "app/motorista_teste.h"
@@ -430,3 +431,58 @@ TEST_F(Comandos, GravacaoQueFalhaDaErroDeDisco) {
 }
 
 }  // namespace
+
+// Cancelled on 10 April, an import records the charges of 5 May and 5 June as after cancelling.
+// Moving the cancelling day, by the cancel screen or by the editor, keeps only the charges that
+// still come more than two days after the new day: the alert and the refund letter follow.
+TEST_F(Comandos, DiaDeCancelamentoMovidoRejulgaAsCobrancasDepois) {
+  const auto extrato = raiz() / "extratos" / "cartao.csv";
+  std::string linhas = "Data;Descrição;Valor\n";
+  for (int mes = 2; mes <= 6; ++mes) linhas += "05/0" + std::to_string(mes) + "/2026;NETFLIX.COM;-39,90\n";
+  lumora::teste::escrever(extrato, linhas);
+  const auto preparo = chamar({
+      salvar(netflix(), "2026-02-01"),
+      chamada("marcar_cancelada", {{"id", 1}, {"em", "2026-04-10"}, {"hoje", "2026-06-10"}}),
+      chamada("importar", {{"caminhos", {extrato.string()}}, {"moeda", "BRL"}, {"hoje", "2026-06-10"}}),
+  });
+  ASSERT_TRUE(preparo[2]["ok"].get<bool>()) << preparo[2].dump();
+  const std::string importada = ler(carteira());
+  const json registrada = carteira_em(carteira())["assinaturas"][0];
+  ASSERT_EQ(registrada["apos_cancelamento"].size(), 2u) << registrada.dump();
+
+  auto pelo_editor = [&](const std::string& em) {
+    json a = registrada;
+    a["situacao"] = {{"tipo", "cancelada"}, {"em", em}};
+    return salvar(a, "2026-06-10");
+  };
+  auto pela_tela_de_cancelar = [](const std::string& em) {
+    return chamada("marcar_cancelada", {{"id", 1}, {"em", em}, {"hoje", "2026-06-10"}});
+  };
+  struct Caso {
+    std::string em;
+    std::vector<std::string> ficam;
+  };
+  const std::vector<Caso> casos = {
+      {"2026-06-20", {}},                          // later than both
+      {"2026-06-03", {}},                          // 5 June is only two days after
+      {"2026-06-02", {"2026-06-05"}},              // three days after: still counted
+      {"2026-05-10", {"2026-06-05"}},
+      {"2026-04-10", {"2026-05-05", "2026-06-05"}},  // the same day again
+      {"2026-03-01", {"2026-05-05", "2026-06-05"}},  // earlier: nothing is dropped
+  };
+  using Comando = std::function<std::string(const std::string&)>;
+  for (const Comando& comando : {Comando(pelo_editor), Comando(pela_tela_de_cancelar)}) {
+    for (const Caso& c : casos) {
+      lumora::teste::escrever(carteira(), importada);
+      const json r = chamar(comando(c.em));
+      ASSERT_TRUE(r["ok"].get<bool>()) << r.dump();
+      const json salva = carteira_em(carteira());
+      std::vector<std::string> ficaram;
+      for (const json& cobranca : salva["assinaturas"][0]["apos_cancelamento"]) ficaram.push_back(cobranca["data"]);
+      EXPECT_EQ(ficaram, c.ficam) << c.em;
+      bool alerta = false;
+      for (const json& aviso : r["v"]["alertas"]) alerta = alerta || aviso["tipo"] == "apos_cancelamento";
+      EXPECT_EQ(alerta, !c.ficam.empty()) << c.em;
+    }
+  }
+}

@@ -34,10 +34,16 @@ struct Conciliacao {
   bool operator==(const Conciliacao&) const = default;
 };
 
+// A charge counts as after cancelling when it was taken three or more days after the cancelling
+// day, the one rule for imports and for a cancelling day that is moved.
+bool cobrada_apos_cancelar(const Cobranca& cobranca, Data cancelada_em);
+
 // Takes the series one at a time, in order, each seeing the changes of the ones before. A series
 // belongs to the first subscription with its merchant key and currency whose amount is within 40 %
 // of the larger of the two; else to the subscription of its catalogue service in its currency with
-// the nearest amount. `hoje` is the day next charges are rolled forward to.
+// the nearest amount. Of the series that run side by side in the same months, a subscription takes
+// only the one nearest to its amount: the others are matched as if it were not in the list. `hoje`
+// is the day next charges are rolled forward to.
 Conciliacao conciliar_encontradas(Carteira& carteira, std::span<const Encontrada> encontradas, Data hoje);
 
 }  // namespace assinaturas

@@ -231,3 +231,57 @@ TEST(Conciliacao, DuasSeriesNaMesmaAssinatura) {
                                                       {1, 1100, 1200, dia(2024, 4, 15)}}));
   EXPECT_EQ(carteira.assinaturas[0].vista_em, dia(2024, 4, 15));
 }
+
+// Two plans of one service billed in the same months are two subscriptions: the stored one takes
+// the plan nearest to its amount, and the other goes on to another match or to the candidates.
+// Series that follow one another, like a price change that split one plan, still both merge.
+TEST(Conciliacao, PlanosLadoALadoFicamSeparados) {
+  auto mensal = [](const char* id, uint32_t dia_do_mes, uint32_t de, uint32_t ate, Centavos valor) {
+    std::vector<std::pair<Data, Centavos>> cobrancas;
+    for (uint32_t mes = de; mes <= ate; ++mes) cobrancas.push_back({dia(2026, mes, dia_do_mes), valor});
+    Encontrada e = serie("NETFLIX.COM", cobrancas, "netflix");
+    e.id = id;
+    return e;
+  };
+  const Encontrada padrao = mensal("padrao", 5, 1, 6, 5590);
+  const Encontrada basico = mensal("basico", 20, 1, 6, 3990);
+  const Encontrada antes_do_aumento = mensal("antes", 5, 1, 3, 3990);
+  const Encontrada depois_do_aumento = mensal("depois", 5, 4, 6, 5590);
+  struct Caso {
+    const char* nome;
+    std::vector<Assinatura> guardadas;
+    std::vector<Encontrada> series;
+    std::vector<uint64_t> atualizadas;
+    std::vector<std::string> novas;
+    std::vector<std::pair<Centavos, uint32_t>> valor_e_dia;  // of each stored subscription afterwards
+  };
+  const std::vector<Caso> casos = {
+      {"lado a lado", {guardada(1, 5590, "NETFLIX.COM")}, {padrao, basico}, {1}, {"basico"}, {{5590, 5}}},
+      {"basico antes", {guardada(1, 5590, "NETFLIX.COM")}, {basico, padrao}, {1}, {"basico"}, {{5590, 5}}},
+      {"pelo servico", {guardada(1, 5590, std::nullopt, "netflix")}, {basico, padrao}, {1}, {"basico"}, {{5590, 5}}},
+      {"cada plano no seu", {guardada(1, 5590, "NETFLIX.COM"), guardada(2, 3990, "NETFLIX.COM")}, {basico, padrao},
+       {2, 1}, {}, {{5590, 5}, {3990, 20}}},
+      {"um depois do outro", {guardada(1, 3990, "NETFLIX.COM")}, {antes_do_aumento, depois_do_aumento}, {1, 1}, {},
+       {{5590, 5}}},
+  };
+  for (const Caso& c : casos) {
+    Carteira carteira;
+    carteira.assinaturas = c.guardadas;
+    Conciliacao r = conciliar_encontradas(carteira, c.series, dia(2026, 6, 25));
+    EXPECT_EQ(r.atualizadas, c.atualizadas) << c.nome;
+    std::vector<std::string> novas;
+    for (const Encontrada& e : r.novas) novas.push_back(e.id);
+    EXPECT_EQ(novas, c.novas) << c.nome;
+    for (std::size_t i = 0; i < c.valor_e_dia.size(); ++i) {
+      const Assinatura& a = carteira.assinaturas[i];
+      EXPECT_EQ(std::make_pair(a.valor, a.dia.value_or(0)), c.valor_e_dia[i]) << c.nome << " " << a.id;
+    }
+  }
+  // The plan kept apart leaves no false price drop in the history.
+  Carteira carteira;
+  carteira.assinaturas = {guardada(1, 5590, "NETFLIX.COM")};
+  carteira.assinaturas[0].historico = {{dia(2025, 12, 5), 5590}};
+  const std::vector<Encontrada> series = {basico, padrao};
+  EXPECT_TRUE(conciliar_encontradas(carteira, series, dia(2026, 6, 25)).aumentos.empty());
+  EXPECT_EQ(carteira.assinaturas[0].historico, (std::vector<Preco>{{dia(2025, 12, 5), 5590}}));
+}

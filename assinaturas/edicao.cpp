@@ -6,6 +6,7 @@
 #include <string>
 
 #include "assinaturas/calendario.h"
+#include "assinaturas/conciliacao.h"
 #include "assinaturas/mensagens.h"
 #include "assinaturas/unicode.h"
 
@@ -33,6 +34,17 @@ std::optional<uint64_t> id_seguinte(const Carteira& carteira) {
   for (const Assinatura& a : carteira.assinaturas) ultimo = std::max(ultimo, a.id);
   if (ultimo == std::numeric_limits<uint64_t>::max()) return std::nullopt;
   return ultimo + 1;
+}
+
+// The charges after cancelling follow the cancelling day: a moved day drops the charges that are no
+// longer after it, and a subscription that is no longer cancelled has none.
+void rejulgar_apos_cancelamento(Assinatura& a) {
+  const Cancelada* cancelada = std::get_if<Cancelada>(&a.situacao);
+  if (!cancelada) {
+    a.apos_cancelamento.clear();
+    return;
+  }
+  std::erase_if(a.apos_cancelamento, [em = cancelada->em](const Cobranca& c) { return !cobrada_apos_cancelar(c, em); });
 }
 
 std::vector<Assinatura>::iterator achar(std::vector<Assinatura>& assinaturas, uint64_t id) {
@@ -75,13 +87,18 @@ std::expected<void, ErroComando> editar(std::vector<Assinatura>& assinaturas, As
   nova.historico = std::move(guardada->historico);
   if (nova.historico.empty() || nova.historico.back().valor != nova.valor)
     nova.historico.push_back(Preco{hoje, nova.valor});
-  nova.apos_cancelamento.clear();
-  if (std::holds_alternative<Cancelada>(nova.situacao)) nova.apos_cancelamento = std::move(guardada->apos_cancelamento);
+  nova.apos_cancelamento = std::move(guardada->apos_cancelamento);
+  rejulgar_apos_cancelamento(nova);
   nova.duplicadas = std::move(guardada->duplicadas);
   nova.criada = guardada->criada;
   avancar_proxima(nova, hoje);
   *guardada = std::move(nova);
   return {};
+}
+
+void cancelar(Assinatura& assinatura, Data em) {
+  assinatura.situacao = Cancelada{em};
+  rejulgar_apos_cancelamento(assinatura);
 }
 
 std::expected<Assinatura, ErroComando> remover_assinatura(Carteira& carteira, uint64_t id) {

@@ -27,8 +27,13 @@ std::expected<uint64_t, ErroComando> adicionar(Carteira& carteira, Assinatura no
 
 // Replaces the first subscription with `nova`'s id by `nova`, keeping what only imports change:
 // the price history (with a new price appended when the amount changed), the charges after
-// cancelling (dropped unless it stays cancelled), the double charges and the creation day.
+// cancelling (dropped unless it stays cancelled, and judged again against its cancelling day), the
+// double charges and the creation day.
 std::expected<void, ErroComando> editar(std::vector<Assinatura>& assinaturas, Assinatura nova, Data hoje);
+
+// Cancels the subscription on `em`, whatever its situation was, keeping only the recorded charges
+// that still fall after that day.
+void cancelar(Assinatura& assinatura, Data em);
 
 // Takes the first subscription with this id out of the list, keeping the order of the rest.
 std::expected<Assinatura, ErroComando> remover_assinatura(Carteira& carteira, uint64_t id);

@@ -190,17 +190,36 @@ TEST_F(Importacao, SegundaImportacaoAtualizaAssinaturaGuardadaESalva) {
 }
 
 TEST_F(Importacao, DuasSeriesDaMesmaAssinaturaContamUmaAtualizada) {
-  guardar({netflix_guardada()});
-  // Two plans of one service: too far apart in amount for one series, both merged by service.
-  Json r = importar({extrato("planos.csv", csv({
-                                               {"15/02/2024", "NETFLIX.COM", "-39,90"},
-                                               {"15/03/2024", "NETFLIX.COM", "-39,90"},
-                                               {"20/02/2024", "NETFLIX.COM", "-55,90"},
-                                               {"20/03/2024", "NETFLIX.COM", "-55,90"},
-                                           }))});
-  EXPECT_EQ(r["atualizadas"], 1);
-  EXPECT_EQ(r["novas"], Json::array());
-  EXPECT_TRUE(fs::exists(pasta_ / ARQUIVO_ANTERIOR));
+  // Two series of one service, too far apart in amount for one series. One after the other, a
+  // change of plan, both merge and the subscription counts once. Side by side they are two plans:
+  // the stored one keeps its own, and the other is offered as a candidate.
+  struct Caso {
+    const char* nome;
+    std::string linhas;
+    std::vector<std::string> novas;
+  };
+  const Caso casos[] = {
+      {"um depois do outro",
+       csv({{"15/01/2024", "NETFLIX.COM", "-39,90"},
+            {"15/02/2024", "NETFLIX.COM", "-39,90"},
+            {"20/04/2024", "NETFLIX.COM", "-55,90"},
+            {"20/05/2024", "NETFLIX.COM", "-55,90"}}),
+       {}},
+      {"lado a lado",
+       csv({{"15/02/2024", "NETFLIX.COM", "-39,90"},
+            {"15/03/2024", "NETFLIX.COM", "-39,90"},
+            {"20/02/2024", "NETFLIX.COM", "-55,90"},
+            {"20/03/2024", "NETFLIX.COM", "-55,90"}}),
+       {"netflix#1"}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    guardar({netflix_guardada()});
+    Json r = importar({extrato("planos.csv", c.linhas)});
+    EXPECT_EQ(r["atualizadas"], 1);
+    EXPECT_EQ(ids(r["novas"]), c.novas);
+    EXPECT_TRUE(fs::exists(pasta_ / ARQUIVO_ANTERIOR));
+  }
 }
 
 TEST_F(Importacao, CanceladaCobradaDeNovoESalvaSemRepetirCobrancas) {
