@@ -114,7 +114,7 @@ export function EditorAssinatura({ a, p, onPainel, onCancelar, onFechar }: Props
     const centavos = ler_valor_tela(valor_texto);
     if (copia.nome.trim() === '') return setErro(traduzir_tela('erro-sem-nome'));
     if (centavos === null) return setErro(traduzir_tela('ed-erro-valor', { exemplo: valor_no_campo_tela(3990) }));
-    const registro = registro_para_salvar(copia, centavos);
+    const registro = registro_para_salvar(copia, centavos, a);
     setErro(null);
     enviar(() => comandos.salvar(registro));
   }

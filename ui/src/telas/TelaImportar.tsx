@@ -134,6 +134,7 @@ export function TelaImportar({ onPainel, onIr }: Props) {
             <Resultado
               r={resultado}
               escolhas={escolhas}
+              lendo={ocupada}
               guardadas={guardadas}
               onEscolhas={setEscolhas}
               onGuardar={guardar}
@@ -208,6 +209,8 @@ function Dicas() {
 function Resultado(props: {
   r: ResultadoImportacao;
   escolhas: Escolhas;
+  /** An import is being read: the program already offers its candidates, not the ones shown. */
+  lendo: boolean;
   guardadas: number | null;
   onEscolhas: (atualizar: (e: Escolhas) => Escolhas) => void;
   onGuardar: () => void;
@@ -263,7 +266,7 @@ function Resultado(props: {
             <button
               type="button"
               class="btn btn-primary btn-lg"
-              disabled={vazio}
+              disabled={vazio || props.lendo}
               onClick={props.onGuardar}
             >
               <Icone i={Check} />

@@ -45,15 +45,23 @@ export function moedas_do_editor(moeda: string): string[] {
 }
 
 /**
- * The record sent with salvar: the working copy with its keys in the record's order, the name
- * trimmed, the amount read from the field, and the billing day taken from the next charge
- * (none for a weekly price). Any other member the dashboard carried goes back as it came.
+ * The billing day sent with the record. The next charge of a subscription billed on the 31st
+ * falls on the 28th in February: an edit that leaves the next charge and the period as they were
+ * keeps the stored day, or every later charge would be predicted early. Otherwise, and for a new
+ * record, it is the day of the next charge (none for a weekly price).
  */
-export function registro_para_salvar(copia: Assinatura, valor: Centavos): Assinatura {
+function dia_de_cobranca(copia: Assinatura, aberto: Assinatura): number | null {
+  const mesma_cobranca = copia.proxima === aberto.proxima && copia.periodo === aberto.periodo;
+  if (aberto.id !== 0 && mesma_cobranca) return aberto.dia;
+  return copia.periodo === 'semanal' ? null : Number.parseInt(copia.proxima.slice(-2), 10);
+}
+
+/**
+ * The record sent with salvar: the working copy with its keys in the record's order, the name
+ * trimmed, the amount read from the field, and the billing day. Any other member the dashboard
+ * carried goes back as it came. `aberto` is the record the editor was opened with.
+ */
+export function registro_para_salvar(copia: Assinatura, valor: Centavos, aberto: Assinatura): Assinatura {
   const registro = Object.fromEntries(CHAVES_DO_REGISTRO.map((k) => [k, copia[k]])) as unknown as Assinatura;
-  return Object.assign(registro, copia, {
-    nome: copia.nome.trim(),
-    valor,
-    dia: copia.periodo === 'semanal' ? null : Number.parseInt(copia.proxima.slice(-2), 10),
-  });
+  return Object.assign(registro, copia, { nome: copia.nome.trim(), valor, dia: dia_de_cobranca(copia, aberto) });
 }

@@ -95,13 +95,14 @@ describe('editor', () => {
     aplicar_idioma('pt-BR', false);
     const { notas, ...resto } = { ...sub(7, 0, 'mensal'), nome: '  Netflix ', proxima: '2026-03-05' };
     const copia = { notas, ...resto, extra: 1 } as unknown as Assinatura;
-    const r = registro_para_salvar(copia, 3990);
+    const aberto = { ...sub(7, 0, 'mensal'), proxima: '2026-02-28', dia: 31 };
+    const r = registro_para_salvar(copia, 3990, aberto);
     expect(Object.keys(r)).toEqual([
       'id', 'nome', 'servico', 'categoria', 'valor', 'moeda', 'periodo', 'proxima', 'dia', 'situacao',
       'pagamento', 'responsavel', 'centro_de_custo', 'notas', 'chave', 'historico', 'apos_cancelamento',
       'duplicadas', 'vista_em', 'criada', 'extra',
     ]);
     expect([r.nome, r.valor, r.dia]).toEqual(['Netflix', 3990, 5]);
-    expect(registro_para_salvar({ ...copia, periodo: 'semanal' }, 100).dia).toBeNull();
+    expect(registro_para_salvar({ ...copia, periodo: 'semanal' }, 100, aberto).dia).toBeNull();
   });
 });

@@ -154,6 +154,30 @@ describe('editor', () => {
     }
   });
 
+  // Billed on the 31st, next charged on the last day of February.
+  const no_dia_31 = () =>
+    carteira_de([assinatura(1, { nome: 'Nuvem', categoria: 'nuvem', valor: 1990, proxima: '2027-02-28', dia: 31 })]);
+  const periodo = (p: Page, valor: string) => p.getByLabel(f('ed-cobra'), { exact: true }).selectOption(valor);
+  const proxima = (p: Page, valor: string) => p.getByLabel('Próxima cobrança').fill(valor);
+  const mudancas: [string, (p: Page) => Promise<unknown>, number | null][] = [
+    ['só as notas', (p) => p.getByLabel('Notas').fill('conta da família'), 31],
+    ['próxima mudada e desfeita', (p) => proxima(p, '2027-03-10').then(() => proxima(p, '2027-02-28')), 31],
+    ['período mudado e desfeito', (p) => periodo(p, 'anual').then(() => periodo(p, 'mensal')), 31],
+    ['próxima mudada', (p) => proxima(p, '2027-03-10'), 10],
+    ['período mudado', (p) => periodo(p, 'trimestral'), 28],
+    ['semanal', (p) => periodo(p, 'semanal'), null],
+  ];
+  test.each(mudancas)('dia de cobrança guardado ao salvar (%s)', async (_, mudar, dia) => {
+    s = await abrir_lista({ carteira: no_dia_31() });
+    const p = s.page;
+    await editar(p, 'Nuvem');
+    await mudar(p);
+    await salvar(p).click();
+    await fechado(p);
+    expect(enviado(s).dia).toBe(dia);
+    expect(ultimo_painel(s).assinaturas[0]!.dia).toBe(dia);
+  });
+
   test('situação: do teste para cancelada leva o dia; ativa para teste propõe hoje; data apagada não muda nada', async () => {
     s = await abrir_lista();
     const p = s.page;

@@ -304,6 +304,31 @@ describe('a save answered after a newer import', () => {
   });
 });
 
+describe('a save while an import is being read', () => {
+  test('waits for the reply: the program already offers the new candidates, not the ticked ones', async () => {
+    s = await abrir_importar();
+    await escolher(s, [ano.conta]);
+    expect(await botao_guardar(s).isEnabled()).toBe(true);
+    const soltar = s.segurar('importar');
+    await s.soltar([ano.cartao]);
+    await ate(() => s!.chamadas.filter((c) => c.comando === 'importar').length).toBe(2);
+    await quadro(s);
+    expect(await botao_guardar(s).isDisabled()).toBe(true);
+    await botao_guardar(s).click({ force: true });
+    // Ticks stay usable meanwhile.
+    await linha(s, 'Netflix').click();
+    expect(await linha(s, 'Netflix').getAttribute('aria-checked')).toBe('false');
+
+    soltar();
+    await s.respondido('importar', 2);
+    await quadro(s);
+    expect(await botao_guardar(s).isEnabled()).toBe(true);
+    expect(s.nomes()).not.toContain('guardar_encontradas');
+    const painel = (ultima(s, 'importar').resposta as { v: { painel: { assinaturas: unknown[] } } }).v.painel;
+    expect(painel.assinaturas).toEqual([]);
+  });
+});
+
 describe('refused files', () => {
   test('one line per file, with the reason in the danger colour; a dropped batch uses the currency chosen', async () => {
     const r = escrever_recusados(path.join(pasta, 'recusados'));

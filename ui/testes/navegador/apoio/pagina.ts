@@ -53,6 +53,11 @@ export interface OpcoesPagina {
   /** Wait for the start `ver` to be answered and drawn (default true). */
   esperar?: boolean;
   /**
+   * Wait for the page's load event before going on (default true); false goes on once the page
+   * has started loading, for a test that keeps one of its requests unanswered.
+   */
+  esperar_carga?: boolean;
+  /**
    * Rewrites a command's answer inside the page, where it can carry what JSON cannot (e.g. a
    * getter). It runs in the page, so it may use nothing from the test's scope.
    */
@@ -313,7 +318,7 @@ export async function abrir_pagina(opcoes: OpcoesPagina = {}): Promise<Sessao> {
   };
 
   await opcoes.preparar?.(page);
-  await page.goto(servidor.url);
+  await page.goto(servidor.url, { waitUntil: opcoes.esperar_carga === false ? 'commit' : 'load' });
   if (opcoes.esperar !== false) await pronto();
   return sessao;
 }
