@@ -4,12 +4,17 @@
 
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 #include "app/plataforma/arquivos_da_concha.h"
+#include "app/inicio.h"
 #include "app/plataforma/concha_interna.h"
+#include "app/plataforma/idiomas_do_sistema.h"
 #include "app/plataforma/janela.h"
 #include "app/tratar_comando.h"
+#include "assinaturas/idioma.h"
 #include "assinaturas/json.h"
+#include "assinaturas/unicode.h"
 
 namespace lumora::plataforma {
 
@@ -172,6 +177,29 @@ std::string pasta_de(const char* base, const ContextoDaConcha& contexto) {
   return texto;
 }
 
+// The tag the program's start language came from (the empty tag's language when none), then the
+// session's other preferred languages.
+std::vector<std::string> idiomas_do_inicio() {
+  std::string primeiro(assinaturas::unicode::aparar(etiqueta_de_idioma_inicial()));
+  if (primeiro.empty()) primeiro = assinaturas::escolher_idioma("");
+  std::vector<std::string> idiomas{primeiro};
+  for (std::string& nome : idiomas_preferidos())
+    if (nome != primeiro) idiomas.push_back(std::move(nome));
+  return idiomas;
+}
+
+// The page's first language is the web view's preferred one, which WebKit would take from the C
+// library's locale alone: LUMORA_SUBSCRIPTIONS_IDIOMA and LANGUAGE would not count, and a locale
+// not generated on the machine would give English. Handed the program's own start, the page
+// starts in the program's language (a language the page stored still wins).
+void preferir_idiomas_do_inicio(WebKitWebContext* contexto) {
+  const std::vector<std::string> idiomas = idiomas_do_inicio();
+  std::vector<const char*> nomes;
+  for (const std::string& nome : idiomas) nomes.push_back(nome.c_str());
+  nomes.push_back(nullptr);
+  webkit_web_context_set_preferred_languages(contexto, nomes.data());
+}
+
 // Storage of its own under the user's data folder, kept across runs.
 WebKitWebContext* criar_contexto_web(Concha::Estado& estado) {
   const std::string dados = pasta_de(g_get_user_data_dir(), estado.contexto);
@@ -182,6 +210,7 @@ WebKitWebContext* criar_contexto_web(Concha::Estado& estado) {
   g_object_unref(gerente);
   webkit_web_context_register_uri_scheme(contexto, ESQUEMA, servir, nullptr, nullptr);
   webkit_security_manager_register_uri_scheme_as_cors_enabled(webkit_web_context_get_security_manager(contexto), ESQUEMA);
+  preferir_idiomas_do_inicio(contexto);
   return contexto;
 }
 

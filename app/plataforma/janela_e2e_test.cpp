@@ -199,10 +199,8 @@ class JanelaReal : public ::testing::Test {
     iniciar_tela();
     iniciar_barramento();
     if (com_gerenciador_de_janelas_) iniciar_gerenciador_de_janelas();
-    porta_ = porta_livre();
-    driver_.emplace(std::vector<std::string>{"/usr/bin/WebKitWebDriver", "--port=" + std::to_string(porta_)}, ambiente);
     sessao_http_ = soup_session_new_with_options("timeout", 0u, nullptr);  // ctest limits the whole test
-    for (int i = 0; i < 100 && !pedir("GET", "/status").contains("value"); ++i) std::this_thread::sleep_for(50ms);
+    iniciar_driver();
   }
 
   void TearDown() override {
@@ -234,15 +232,27 @@ class JanelaReal : public ::testing::Test {
     return valor.is_discarded() ? json::object() : valor;
   }
 
+  // A new driver with `ambiente` as it is now: the programs it starts get that environment.
+  void reiniciar_driver(const std::vector<std::string>& opcoes = {}) {
+    driver_.reset();
+    iniciar_driver(opcoes);
+  }
+
   // Starts the program under the driver; its window loads the page.
   void abrir_sessao() {
-    const json pedido = {{"capabilities",
-                          {{"alwaysMatch",
-                            {{"webkitgtk:browserOptions", {{"binary", LUMORA_PROGRAMA_TESTE}, {"args", json::array()}}}}}}}};
-    json resposta = pedir("POST", "/session", pedido);
-    if (resposta.contains("value") && resposta["value"].is_object()) sessao_ = resposta["value"].value("sessionId", "");
+    const json resposta = pedir_sessao({{"binary", LUMORA_PROGRAMA_TESTE}, {"args", json::array()}});
     ASSERT_FALSE(sessao_.empty()) << resposta.dump();
     esperar([&] { return executar("return document.readyState") == "complete"; });
+  }
+
+  // A new session with these browser options (none, for a driver pointed at a running program);
+  // the driver's answer.
+  json pedir_sessao(const json& navegador) {
+    const json pedido = {{"capabilities", {{"alwaysMatch", {{"webkitgtk:browserOptions", navegador}}}}}};
+    json resposta = pedir("POST", "/session", pedido);
+    sessao_.clear();
+    if (resposta.contains("value") && resposta["value"].is_object()) sessao_ = resposta["value"].value("sessionId", "");
+    return resposta;
   }
 
   // Closing the session closes the window, which ends the program.
@@ -296,15 +306,18 @@ class JanelaReal : public ::testing::Test {
   }
 
   // Whether a copy of the test build runs with this test's data folder.
-  bool programa_em_execucao() {
+  bool programa_em_execucao() { return processo_do_programa(LUMORA_PROGRAMA_TESTE) > 0; }
+
+  // The process id of a copy of `executavel` that runs with this test's data folder, or 0.
+  pid_t processo_do_programa(std::string_view executavel) {
     const std::string marca = "XDG_DATA_HOME=" + ambiente["XDG_DATA_HOME"];
     for (const auto& processo : std::filesystem::directory_iterator("/proc")) {
       const std::string linha = ler(processo.path() / "cmdline");
-      if (linha.c_str() != std::string_view(LUMORA_PROGRAMA_TESTE)) continue;
+      if (linha.c_str() != executavel) continue;
       const std::string variaveis = ler(processo.path() / "environ");
-      if (variaveis.find(marca + '\0') != std::string::npos) return true;
+      if (variaveis.find(marca + '\0') != std::string::npos) return std::atoi(processo.path().filename().c_str());
     }
-    return false;
+    return 0;
   }
 
   std::map<std::string, std::string> ambiente;
@@ -330,6 +343,14 @@ class JanelaReal : public ::testing::Test {
                                                  "--print-address=" + std::to_string(cano.fds[1])},
                         ambiente);
     ambiente["DBUS_SESSION_BUS_ADDRESS"] = primeira_linha(cano.fds[0]);
+  }
+
+  void iniciar_driver(const std::vector<std::string>& opcoes = {}) {
+    porta_ = porta_livre();
+    std::vector<std::string> argumentos{"/usr/bin/WebKitWebDriver", "--port=" + std::to_string(porta_)};
+    argumentos.insert(argumentos.end(), opcoes.begin(), opcoes.end());
+    driver_.emplace(argumentos, ambiente);
+    for (int i = 0; i < 100 && !pedir("GET", "/status").contains("value"); ++i) std::this_thread::sleep_for(50ms);
   }
 
   void iniciar_gerenciador_de_janelas() {
@@ -651,6 +672,37 @@ TEST_F(JanelaReal, SeletoresDesenhadosComoCampos) {
     mostrado(".linha");
     executar("document.querySelector('.linha').click()");
     conferir(".modal.on select.lic-in", t.superficie, t.seta);
+  }
+}
+
+
+// ---------------------------------------------------------------------------------------------
+// The page's start language
+
+// The page starts in the program's start language while it has none stored: from the program's
+// variable, from LANGUAGE, from a locale the machine has not generated, or with none at all.
+TEST_F(JanelaReal, PaginaComecaNoIdiomaDoPrograma) {
+  const struct {
+    const char* variavel;
+    const char* valor;
+    const char* lang;
+  } casos[] = {
+      {"LUMORA_SUBSCRIPTIONS_IDIOMA", "de", "de"},
+      {"LANGUAGE", "ja:en", "ja"},
+      {"LANG", "pt_BR.UTF-8", "pt-BR"},
+      {"LANG", "C", "pt-BR"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(testing::Message() << caso.variavel << "=" << caso.valor);
+    ambiente.erase("LUMORA_SUBSCRIPTIONS_IDIOMA");
+    ambiente[caso.variavel] = caso.valor;
+    reiniciar_driver();
+    abrir_sessao();
+    EXPECT_EQ(executar("return [document.documentElement.lang, localStorage.getItem('idioma')]"),
+              json::array({caso.lang, nullptr}));
+    encerrar_sessao();
+    esperar([&] { return janelas_do_programa() == 0; });
+    ambiente.erase(caso.variavel);
   }
 }
 
