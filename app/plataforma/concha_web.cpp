@@ -2,6 +2,7 @@
 
 #include <glib-unix.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "app/tratar_comando.h"
 #include "assinaturas/idioma.h"
 #include "assinaturas/json.h"
+#include "assinaturas/mensagens.h"
 #include "assinaturas/unicode.h"
 
 namespace lumora::plataforma {
@@ -232,6 +234,42 @@ WebKitSettings* criar_ajustes() {
                                            "enable-back-forward-navigation-gestures", FALSE, nullptr);
 }
 
+void carregar_pagina(Concha::Estado& estado) {
+  const std::string pagina = std::string(ORIGEM) + std::string(estado.contexto.janela.pagina);
+  webkit_web_view_load_uri(estado.visao, pagina.c_str());
+}
+
+// The user is told, in the program's language, that the window closes; the program ends when the
+// message is dismissed.
+gboolean desistir_da_pagina(gpointer dados) {
+  auto& estado = *static_cast<Concha::Estado*>(dados);
+  if (!estado.janela) return G_SOURCE_REMOVE;
+  if (assinaturas::idioma_atual() == "ar") gtk_widget_set_default_direction(GTK_TEXT_DIR_RTL);
+  const std::string texto = assinaturas::traduzir_atual("erro-janela-parou");
+  GtkWidget* aviso = gtk_message_dialog_new(nullptr, GtkDialogFlags{}, GTK_MESSAGE_ERROR, GTK_BUTTONS_OK, "%s", texto.c_str());
+  gtk_window_set_title(GTK_WINDOW(aviso), std::string(estado.contexto.janela.titulo).c_str());
+  gtk_window_set_application(GTK_WINDOW(aviso), estado.aplicacao);
+  g_signal_connect(aviso, "response", G_CALLBACK(gtk_widget_destroy), nullptr);
+  gtk_widget_destroy(GTK_WIDGET(estado.janela));
+  gtk_window_present(GTK_WINDOW(aviso));
+  return G_SOURCE_REMOVE;
+}
+
+// A web process that ends unasked (killed, out of memory, crashed) would leave the window with
+// its last picture and a page that answers nothing: the page is loaded again in a new one, unless
+// it keeps ending. The window is closed outside WebKit's own signal.
+void ao_perder_o_processo_web(WebKitWebView*, WebKitWebProcessTerminationReason motivo, gpointer dados) {
+  auto& estado = *static_cast<Concha::Estado*>(dados);
+  if (motivo == WEBKIT_WEB_PROCESS_TERMINATED_BY_API || !estado.janela) return;
+  if (!estado.quedas.registrar(std::chrono::steady_clock::now())) {
+    carregar_pagina(estado);
+    return;
+  }
+  estado.falha = "the page's web process ended " + std::to_string(QuedasDaPagina::LIMITE) + " times within " +
+                 std::to_string(QuedasDaPagina::INTERVALO.count()) + " seconds";
+  g_idle_add(desistir_da_pagina, &estado);
+}
+
 // ---------------------------------------------------------------------------------------------
 // WebDriver (test build only): the session drives the one window's web view.
 
@@ -314,18 +352,18 @@ WebKitWebView* criar_visao(Concha::Estado& estado) {
   g_object_unref(contexto);
   g_signal_connect(visao, "decide-policy", G_CALLBACK(decidir), nullptr);
   g_signal_connect(visao, "close", G_CALLBACK(fechar_pela_pagina), &estado);
+  g_signal_connect(visao, "web-process-terminated", G_CALLBACK(ao_perder_o_processo_web), &estado);
   g_signal_connect(visao, "button-press-event", G_CALLBACK(registrar_clique), &estado);
   g_signal_connect(visao, "button-release-event", G_CALLBACK(registrar_clique), &estado);
   if (!estado.contexto.janela.zoom_por_atalhos) g_signal_connect(visao, "notify::zoom-level", G_CALLBACK(manter_zoom), nullptr);
   estado.visao = visao;
   ouvir_arraste_de_arquivos(estado);
-  const std::string pagina = std::string(ORIGEM) + std::string(estado.contexto.janela.pagina);
-  webkit_web_view_load_uri(visao, pagina.c_str());
+  carregar_pagina(estado);
   return visao;
 }
 
 Concha::Concha(const ContextoDaConcha& contexto, Compartilhado& compartilhado, OpcoesDaConcha opcoes)
-    : estado_(new Estado{contexto, compartilhado, opcoes, nullptr, nullptr, nullptr, {}, {}, {}}) {
+    : estado_(new Estado{contexto, compartilhado, opcoes, nullptr, nullptr, nullptr, {}, {}, {}, {}, {}}) {
   // A user's start never lets the web view be inspected or driven from outside.
   if (!opcoes.automacao) {
     ::unsetenv("WEBKIT_INSPECTOR_SERVER");
@@ -364,8 +402,10 @@ std::expected<Concha::Papel, std::string> Concha::construir(std::span<const std:
   return Papel::primeira;
 }
 
-void Concha::rodar(std::span<const std::string> argumentos) {
+std::expected<void, std::string> Concha::rodar(std::span<const std::string> argumentos) {
   rodar_aplicacao(G_APPLICATION(estado_->aplicacao), argumentos);
+  if (estado_->falha) return std::unexpected(*estado_->falha);
+  return {};
 }
 
 }  // namespace lumora::plataforma

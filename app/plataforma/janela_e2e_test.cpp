@@ -11,6 +11,9 @@
 #include <signal.h>
 #include <sys/socket.h>
 
+#include <future>
+#include <set>
+
 #include <nlohmann/json.hpp>
 
 #include "app/apoio_teste.h"
@@ -145,6 +148,37 @@ class TelaX {
     const long agora = static_cast<long>(hora());
     XChangeProperty(tela_, outra_, XInternAtom(tela_, "_NET_WM_USER_TIME", False), XA_CARDINAL, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(&agora), 1);
+    XSync(tela_, False);
+  }
+
+  // The program's message window (a dialog titled with the product name), or 0.
+  Window aviso_do_programa() {
+    Window raiz_lida, pai, *filhas = nullptr;
+    unsigned int quantas = 0;
+    Window achada = 0;
+    if (!XQueryTree(tela_, raiz(), &raiz_lida, &pai, &filhas, &quantas)) return 0;
+    const unsigned long dialogo = XInternAtom(tela_, "_NET_WM_WINDOW_TYPE_DIALOG", False);
+    for (unsigned int i = 0; i < quantas && achada == 0; ++i) {
+      char* nome = nullptr;
+      const bool do_programa = XFetchName(tela_, filhas[i], &nome) && std::string_view(nome) == "Lumora Subscriptions";
+      if (nome) XFree(nome);
+      const auto tipos = propriedade(filhas[i], "_NET_WM_WINDOW_TYPE", XA_ATOM);
+      if (do_programa && std::ranges::find(tipos, dialogo) != tipos.end()) achada = filhas[i];
+    }
+    if (filhas) XFree(filhas);
+    return achada;
+  }
+
+  // As the close button of a title bar asks it.
+  void pedir_fechamento(Window janela) {
+    XEvent evento{};
+    evento.xclient.type = ClientMessage;
+    evento.xclient.window = janela;
+    evento.xclient.message_type = XInternAtom(tela_, "WM_PROTOCOLS", False);
+    evento.xclient.format = 32;
+    evento.xclient.data.l[0] = static_cast<long>(XInternAtom(tela_, "WM_DELETE_WINDOW", False));
+    evento.xclient.data.l[1] = CurrentTime;
+    XSendEvent(tela_, janela, False, NoEventMask, &evento);
     XSync(tela_, False);
   }
 
@@ -677,7 +711,7 @@ TEST_F(JanelaReal, SeletoresDesenhadosComoCampos) {
 
 
 // ---------------------------------------------------------------------------------------------
-// The page's start language
+// The page's start language, and a web process that dies
 
 // The page starts in the program's start language while it has none stored: from the program's
 // variable, from LANGUAGE, from a locale the machine has not generated, or with none at all.
@@ -704,6 +738,121 @@ TEST_F(JanelaReal, PaginaComecaNoIdiomaDoPrograma) {
     esperar([&] { return janelas_do_programa() == 0; });
     ambiente.erase(caso.variavel);
   }
+}
+
+// The page's web processes that `programa` started, directly or through a sandbox.
+std::vector<pid_t> processos_web_de(pid_t programa) {
+  const auto pai_de = [](pid_t pid) {
+    std::istringstream status(ler("/proc/" + std::to_string(pid) + "/status"));
+    for (std::string linha; std::getline(status, linha);)
+      if (linha.starts_with("PPid:")) return static_cast<pid_t>(std::atoi(linha.c_str() + 5));
+    return pid_t{0};
+  };
+  std::vector<pid_t> web;
+  for (const auto& processo : std::filesystem::directory_iterator("/proc")) {
+    const std::string linha = ler(processo.path() / "cmdline");
+    if (std::filesystem::path(linha.c_str()).filename() != "WebKitWebProcess") continue;
+    const pid_t pid = std::atoi(processo.path().filename().c_str());
+    for (pid_t ancestral = pai_de(pid); ancestral > 1; ancestral = pai_de(ancestral))
+      if (ancestral == programa) {
+        web.push_back(pid);
+        break;
+      }
+  }
+  return web;
+}
+
+// The test build started by the test itself, so that its exit code can be had, with WebKit's
+// automation server on a port of its own; the driver reaches that running copy, and a new session
+// replaces the one that the driver drops when the page's web process dies.
+class ProgramaDoTeste : public JanelaReal {
+ protected:
+  void partir_com_automacao() {
+    const int alvo = porta_livre();
+    auto ambiente_do_programa = ambiente;
+    ambiente_do_programa["WEBKIT_INSPECTOR_SERVER"] = "127.0.0.1:" + std::to_string(alvo);
+    const auto pasta = raiz() / "programa";
+    std::filesystem::create_directories(pasta);
+    execucao_ = std::async(std::launch::async, [ambiente_do_programa, pasta] {
+      return teste::executar({LUMORA_PROGRAMA_TESTE}, ambiente_do_programa, "", pasta);
+    });
+    esperar([&] { return (programa_ = processo_do_programa(LUMORA_PROGRAMA_TESTE)) > 0 && janelas_do_programa() == 1; });
+    reiniciar_driver({"--target=127.0.0.1:" + std::to_string(alvo), "--replace-on-new-session"});
+  }
+
+  // Waits for a session whose page was loaded after `window.__antes` was set, with its frame and
+  // the list drawn; marks that page. False after half a minute.
+  bool pagina_nova_desenhada() {
+    for (int i = 0; i < 150; ++i) {
+      if (!pedir_sessao(json::object()).empty() && !sessao().empty() &&
+          executar("const nova = window.__antes === undefined && document.readyState === 'complete'"
+                   " && document.querySelector('[data-lumora-drag-region]') !== null"
+                   " && document.body.innerText.includes('Netflix'); if (nova) window.__antes = 1; return nova") == true)
+        return true;
+      std::this_thread::sleep_for(200ms);
+    }
+    return false;
+  }
+
+  // Kills the page's web processes as the system does when memory runs out.
+  void matar_processos_web() {
+    const std::vector<pid_t> web = processos_web_de(programa_);
+    EXPECT_FALSE(web.empty());
+    for (pid_t pid : web) ::kill(pid, SIGKILL);
+  }
+
+  // The program's end: its exit code and report. Killed when it has not ended in half a minute.
+  Execucao fim() {
+    const bool terminou = execucao_.wait_for(30s) == std::future_status::ready;
+    if (!terminou) ::kill(programa_, SIGKILL);
+    EXPECT_TRUE(terminou);
+    return execucao_.get();
+  }
+
+  void TearDown() override {
+    if (execucao_.valid()) fim();
+    JanelaReal::TearDown();
+  }
+
+  std::future<Execucao> execucao_;
+  pid_t programa_ = 0;
+};
+
+// Killed as the system kills it when memory runs out: the window loads the page again in a new
+// web process, and the page reaches the program as before.
+TEST_F(ProgramaDoTeste, PaginaVoltaQuandoOProcessoWebMorre) {
+  escrever(carteira(), lista_com_uma_assinatura());
+  partir_com_automacao();
+  ASSERT_TRUE(pagina_nova_desenhada());
+  matar_processos_web();
+  EXPECT_TRUE(pagina_nova_desenhada());
+  EXPECT_EQ(invocar("sobre", json::object())["ok"]["versao"], "0.1.1");
+  EXPECT_EQ(janelas_do_programa(), 1);
+  executar("window.__LUMORA__.janela.fechar()");
+  EXPECT_EQ(fim().codigo, 0);
+}
+
+// A web process that keeps dying is not loaded again without end: the third time in a minute the
+// window gives way to the program's message, and the program ends with its failure code once the
+// message is dismissed.
+TEST_F(ProgramaDoTeste, ProcessoWebQueSempreMorreEncerraOPrograma) {
+  escrever(carteira(), lista_com_uma_assinatura());
+  partir_com_automacao();
+  for (int vez = 0; vez < 3; ++vez) {
+    SCOPED_TRACE(vez);
+    ASSERT_TRUE(pagina_nova_desenhada());
+    matar_processos_web();
+  }
+  TelaX tela(ambiente["DISPLAY"]);
+  Window aviso = 0;
+  esperar([&] { return (aviso = tela.aviso_do_programa()) != 0; });
+  EXPECT_EQ(janelas_do_programa(), 1);  // the message alone: the dead window is gone
+  EXPECT_TRUE(processos_web_de(programa_).empty());
+  EXPECT_EQ(execucao_.wait_for(500ms), std::future_status::timeout);  // the message waits for the user
+  if (aviso) tela.pedir_fechamento(aviso);
+  const Execucao e = fim();
+  EXPECT_EQ(e.codigo, 101);
+  EXPECT_NE(e.erros.find("web process ended 3 times"), std::string::npos) << e.erros;
 }
 
 }  // namespace
