@@ -57,7 +57,7 @@ int executar_programa(std::span<const std::string> argumentos, bool automacao) {
   auto papel = concha.construir(argumentos);
   if (!papel) return falhar("erro ao iniciar o Lumora Subscriptions: " + papel.error());
   if (*papel == plataforma::Concha::Papel::entregue) return 0;
-  concha.rodar(argumentos);
+  if (auto fim = concha.rodar(argumentos); !fim) return falhar(fim.error());
   return 0;
 }
 

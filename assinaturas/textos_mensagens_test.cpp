@@ -327,7 +327,7 @@ TEST(TextosDasMensagens, PtBrTemAsSecoesEFamiliasDoMotor) {
       "Relatório e planilha",
       "Linha de comando"};
   EXPECT_EQ(f.secoes, secoes);
-  ASSERT_EQ(f.ids.size(), 220u);
+  ASSERT_EQ(f.ids.size(), 221u);
 
   const std::vector<std::vector<std::string_view>> familias = {
       {"un-"}, {"quando-"}, {"periodo-"}, {"cat-"}, {"sit-"}, {"alerta-"}, {"incluso-"},

@@ -12,6 +12,7 @@
 #include "app/plataforma/concha_web.h"
 #include "app/plataforma/filtros_de_arquivos.h"
 #include "app/plataforma/instancia_unica.h"
+#include "app/plataforma/quedas_da_pagina.h"
 
 namespace lumora::plataforma {
 
@@ -42,6 +43,8 @@ struct Concha::Estado {
   UltimoClique clique;
   ArrasteDeArquivos arraste;
   std::optional<GuardaDeInstancia> guarda_sem_barramento;
+  QuedasDaPagina quedas;
+  std::optional<std::string> falha;  // why the program ended without the user closing the window
 };
 
 // The channel that answers one message of the page. It may be answered from any thread: the

@@ -2,14 +2,21 @@
 
 #include <glib-unix.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 #include "app/plataforma/arquivos_da_concha.h"
+#include "app/inicio.h"
 #include "app/plataforma/concha_interna.h"
+#include "app/plataforma/idiomas_do_sistema.h"
 #include "app/plataforma/janela.h"
 #include "app/tratar_comando.h"
+#include "assinaturas/idioma.h"
 #include "assinaturas/json.h"
+#include "assinaturas/mensagens.h"
+#include "assinaturas/unicode.h"
 
 namespace lumora::plataforma {
 
@@ -172,6 +179,29 @@ std::string pasta_de(const char* base, const ContextoDaConcha& contexto) {
   return texto;
 }
 
+// The tag the program's start language came from (the empty tag's language when none), then the
+// session's other preferred languages.
+std::vector<std::string> idiomas_do_inicio() {
+  std::string primeiro(assinaturas::unicode::aparar(etiqueta_de_idioma_inicial()));
+  if (primeiro.empty()) primeiro = assinaturas::escolher_idioma("");
+  std::vector<std::string> idiomas{primeiro};
+  for (std::string& nome : idiomas_preferidos())
+    if (nome != primeiro) idiomas.push_back(std::move(nome));
+  return idiomas;
+}
+
+// The page's first language is the web view's preferred one, which WebKit would take from the C
+// library's locale alone: LUMORA_SUBSCRIPTIONS_IDIOMA and LANGUAGE would not count, and a locale
+// not generated on the machine would give English. Handed the program's own start, the page
+// starts in the program's language (a language the page stored still wins).
+void preferir_idiomas_do_inicio(WebKitWebContext* contexto) {
+  const std::vector<std::string> idiomas = idiomas_do_inicio();
+  std::vector<const char*> nomes;
+  for (const std::string& nome : idiomas) nomes.push_back(nome.c_str());
+  nomes.push_back(nullptr);
+  webkit_web_context_set_preferred_languages(contexto, nomes.data());
+}
+
 // Storage of its own under the user's data folder, kept across runs.
 WebKitWebContext* criar_contexto_web(Concha::Estado& estado) {
   const std::string dados = pasta_de(g_get_user_data_dir(), estado.contexto);
@@ -182,6 +212,7 @@ WebKitWebContext* criar_contexto_web(Concha::Estado& estado) {
   g_object_unref(gerente);
   webkit_web_context_register_uri_scheme(contexto, ESQUEMA, servir, nullptr, nullptr);
   webkit_security_manager_register_uri_scheme_as_cors_enabled(webkit_web_context_get_security_manager(contexto), ESQUEMA);
+  preferir_idiomas_do_inicio(contexto);
   return contexto;
 }
 
@@ -201,6 +232,42 @@ WebKitSettings* criar_ajustes() {
   return webkit_settings_new_with_settings("enable-developer-extras", FALSE,
                                            "javascript-can-open-windows-automatically", FALSE,
                                            "enable-back-forward-navigation-gestures", FALSE, nullptr);
+}
+
+void carregar_pagina(Concha::Estado& estado) {
+  const std::string pagina = std::string(ORIGEM) + std::string(estado.contexto.janela.pagina);
+  webkit_web_view_load_uri(estado.visao, pagina.c_str());
+}
+
+// The user is told, in the program's language, that the window closes; the program ends when the
+// message is dismissed.
+gboolean desistir_da_pagina(gpointer dados) {
+  auto& estado = *static_cast<Concha::Estado*>(dados);
+  if (!estado.janela) return G_SOURCE_REMOVE;
+  if (assinaturas::idioma_atual() == "ar") gtk_widget_set_default_direction(GTK_TEXT_DIR_RTL);
+  const std::string texto = assinaturas::traduzir_atual("erro-janela-parou");
+  GtkWidget* aviso = gtk_message_dialog_new(nullptr, GtkDialogFlags{}, GTK_MESSAGE_ERROR, GTK_BUTTONS_OK, "%s", texto.c_str());
+  gtk_window_set_title(GTK_WINDOW(aviso), std::string(estado.contexto.janela.titulo).c_str());
+  gtk_window_set_application(GTK_WINDOW(aviso), estado.aplicacao);
+  g_signal_connect(aviso, "response", G_CALLBACK(gtk_widget_destroy), nullptr);
+  gtk_widget_destroy(GTK_WIDGET(estado.janela));
+  gtk_window_present(GTK_WINDOW(aviso));
+  return G_SOURCE_REMOVE;
+}
+
+// A web process that ends unasked (killed, out of memory, crashed) would leave the window with
+// its last picture and a page that answers nothing: the page is loaded again in a new one, unless
+// it keeps ending. The window is closed outside WebKit's own signal.
+void ao_perder_o_processo_web(WebKitWebView*, WebKitWebProcessTerminationReason motivo, gpointer dados) {
+  auto& estado = *static_cast<Concha::Estado*>(dados);
+  if (motivo == WEBKIT_WEB_PROCESS_TERMINATED_BY_API || !estado.janela) return;
+  if (!estado.quedas.registrar(std::chrono::steady_clock::now())) {
+    carregar_pagina(estado);
+    return;
+  }
+  estado.falha = "the page's web process ended " + std::to_string(QuedasDaPagina::LIMITE) + " times within " +
+                 std::to_string(QuedasDaPagina::INTERVALO.count()) + " seconds";
+  g_idle_add(desistir_da_pagina, &estado);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -285,18 +352,18 @@ WebKitWebView* criar_visao(Concha::Estado& estado) {
   g_object_unref(contexto);
   g_signal_connect(visao, "decide-policy", G_CALLBACK(decidir), nullptr);
   g_signal_connect(visao, "close", G_CALLBACK(fechar_pela_pagina), &estado);
+  g_signal_connect(visao, "web-process-terminated", G_CALLBACK(ao_perder_o_processo_web), &estado);
   g_signal_connect(visao, "button-press-event", G_CALLBACK(registrar_clique), &estado);
   g_signal_connect(visao, "button-release-event", G_CALLBACK(registrar_clique), &estado);
   if (!estado.contexto.janela.zoom_por_atalhos) g_signal_connect(visao, "notify::zoom-level", G_CALLBACK(manter_zoom), nullptr);
   estado.visao = visao;
   ouvir_arraste_de_arquivos(estado);
-  const std::string pagina = std::string(ORIGEM) + std::string(estado.contexto.janela.pagina);
-  webkit_web_view_load_uri(visao, pagina.c_str());
+  carregar_pagina(estado);
   return visao;
 }
 
 Concha::Concha(const ContextoDaConcha& contexto, Compartilhado& compartilhado, OpcoesDaConcha opcoes)
-    : estado_(new Estado{contexto, compartilhado, opcoes, nullptr, nullptr, nullptr, {}, {}, {}}) {
+    : estado_(new Estado{contexto, compartilhado, opcoes, nullptr, nullptr, nullptr, {}, {}, {}, {}, {}}) {
   // A user's start never lets the web view be inspected or driven from outside.
   if (!opcoes.automacao) {
     ::unsetenv("WEBKIT_INSPECTOR_SERVER");
@@ -335,8 +402,10 @@ std::expected<Concha::Papel, std::string> Concha::construir(std::span<const std:
   return Papel::primeira;
 }
 
-void Concha::rodar(std::span<const std::string> argumentos) {
+std::expected<void, std::string> Concha::rodar(std::span<const std::string> argumentos) {
   rodar_aplicacao(G_APPLICATION(estado_->aplicacao), argumentos);
+  if (estado_->falha) return std::unexpected(*estado_->falha);
+  return {};
 }
 
 }  // namespace lumora::plataforma

@@ -32,8 +32,9 @@ class Concha {
   // the shell's description of what failed.
   std::expected<Papel, std::string> construir(std::span<const std::string> argumentos);
 
-  // Creates the window and runs the event loop until the window has closed.
-  void rodar(std::span<const std::string> argumentos);
+  // Creates the window and runs the event loop until the window has closed. The error tells why
+  // the shell closed it itself (the page could not be kept running).
+  std::expected<void, std::string> rodar(std::span<const std::string> argumentos);
 
   struct Estado;
 

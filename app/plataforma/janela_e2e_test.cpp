@@ -11,6 +11,9 @@
 #include <signal.h>
 #include <sys/socket.h>
 
+#include <future>
+#include <set>
+
 #include <nlohmann/json.hpp>
 
 #include "app/apoio_teste.h"
@@ -148,6 +151,37 @@ class TelaX {
     XSync(tela_, False);
   }
 
+  // The program's message window (a dialog titled with the product name), or 0.
+  Window aviso_do_programa() {
+    Window raiz_lida, pai, *filhas = nullptr;
+    unsigned int quantas = 0;
+    Window achada = 0;
+    if (!XQueryTree(tela_, raiz(), &raiz_lida, &pai, &filhas, &quantas)) return 0;
+    const unsigned long dialogo = XInternAtom(tela_, "_NET_WM_WINDOW_TYPE_DIALOG", False);
+    for (unsigned int i = 0; i < quantas && achada == 0; ++i) {
+      char* nome = nullptr;
+      const bool do_programa = XFetchName(tela_, filhas[i], &nome) && std::string_view(nome) == "Lumora Subscriptions";
+      if (nome) XFree(nome);
+      const auto tipos = propriedade(filhas[i], "_NET_WM_WINDOW_TYPE", XA_ATOM);
+      if (do_programa && std::ranges::find(tipos, dialogo) != tipos.end()) achada = filhas[i];
+    }
+    if (filhas) XFree(filhas);
+    return achada;
+  }
+
+  // As the close button of a title bar asks it.
+  void pedir_fechamento(Window janela) {
+    XEvent evento{};
+    evento.xclient.type = ClientMessage;
+    evento.xclient.window = janela;
+    evento.xclient.message_type = XInternAtom(tela_, "WM_PROTOCOLS", False);
+    evento.xclient.format = 32;
+    evento.xclient.data.l[0] = static_cast<long>(XInternAtom(tela_, "WM_DELETE_WINDOW", False));
+    evento.xclient.data.l[1] = CurrentTime;
+    XSendEvent(tela_, janela, False, NoEventMask, &evento);
+    XSync(tela_, False);
+  }
+
   // The server's clock now: the time stamp of a change to a property of a window of ours.
   Time hora() {
     const Window janela = XCreateSimpleWindow(tela_, raiz(), 0, 0, 1, 1, 0, 0, 0);
@@ -199,10 +233,8 @@ class JanelaReal : public ::testing::Test {
     iniciar_tela();
     iniciar_barramento();
     if (com_gerenciador_de_janelas_) iniciar_gerenciador_de_janelas();
-    porta_ = porta_livre();
-    driver_.emplace(std::vector<std::string>{"/usr/bin/WebKitWebDriver", "--port=" + std::to_string(porta_)}, ambiente);
     sessao_http_ = soup_session_new_with_options("timeout", 0u, nullptr);  // ctest limits the whole test
-    for (int i = 0; i < 100 && !pedir("GET", "/status").contains("value"); ++i) std::this_thread::sleep_for(50ms);
+    iniciar_driver();
   }
 
   void TearDown() override {
@@ -234,15 +266,27 @@ class JanelaReal : public ::testing::Test {
     return valor.is_discarded() ? json::object() : valor;
   }
 
+  // A new driver with `ambiente` as it is now: the programs it starts get that environment.
+  void reiniciar_driver(const std::vector<std::string>& opcoes = {}) {
+    driver_.reset();
+    iniciar_driver(opcoes);
+  }
+
   // Starts the program under the driver; its window loads the page.
   void abrir_sessao() {
-    const json pedido = {{"capabilities",
-                          {{"alwaysMatch",
-                            {{"webkitgtk:browserOptions", {{"binary", LUMORA_PROGRAMA_TESTE}, {"args", json::array()}}}}}}}};
-    json resposta = pedir("POST", "/session", pedido);
-    if (resposta.contains("value") && resposta["value"].is_object()) sessao_ = resposta["value"].value("sessionId", "");
+    const json resposta = pedir_sessao({{"binary", LUMORA_PROGRAMA_TESTE}, {"args", json::array()}});
     ASSERT_FALSE(sessao_.empty()) << resposta.dump();
     esperar([&] { return executar("return document.readyState") == "complete"; });
+  }
+
+  // A new session with these browser options (none, for a driver pointed at a running program);
+  // the driver's answer.
+  json pedir_sessao(const json& navegador) {
+    const json pedido = {{"capabilities", {{"alwaysMatch", {{"webkitgtk:browserOptions", navegador}}}}}};
+    json resposta = pedir("POST", "/session", pedido);
+    sessao_.clear();
+    if (resposta.contains("value") && resposta["value"].is_object()) sessao_ = resposta["value"].value("sessionId", "");
+    return resposta;
   }
 
   // Closing the session closes the window, which ends the program.
@@ -296,15 +340,18 @@ class JanelaReal : public ::testing::Test {
   }
 
   // Whether a copy of the test build runs with this test's data folder.
-  bool programa_em_execucao() {
+  bool programa_em_execucao() { return processo_do_programa(LUMORA_PROGRAMA_TESTE) > 0; }
+
+  // The process id of a copy of `executavel` that runs with this test's data folder, or 0.
+  pid_t processo_do_programa(std::string_view executavel) {
     const std::string marca = "XDG_DATA_HOME=" + ambiente["XDG_DATA_HOME"];
     for (const auto& processo : std::filesystem::directory_iterator("/proc")) {
       const std::string linha = ler(processo.path() / "cmdline");
-      if (linha.c_str() != std::string_view(LUMORA_PROGRAMA_TESTE)) continue;
+      if (linha.c_str() != executavel) continue;
       const std::string variaveis = ler(processo.path() / "environ");
-      if (variaveis.find(marca + '\0') != std::string::npos) return true;
+      if (variaveis.find(marca + '\0') != std::string::npos) return std::atoi(processo.path().filename().c_str());
     }
-    return false;
+    return 0;
   }
 
   std::map<std::string, std::string> ambiente;
@@ -330,6 +377,14 @@ class JanelaReal : public ::testing::Test {
                                                  "--print-address=" + std::to_string(cano.fds[1])},
                         ambiente);
     ambiente["DBUS_SESSION_BUS_ADDRESS"] = primeira_linha(cano.fds[0]);
+  }
+
+  void iniciar_driver(const std::vector<std::string>& opcoes = {}) {
+    porta_ = porta_livre();
+    std::vector<std::string> argumentos{"/usr/bin/WebKitWebDriver", "--port=" + std::to_string(porta_)};
+    argumentos.insert(argumentos.end(), opcoes.begin(), opcoes.end());
+    driver_.emplace(argumentos, ambiente);
+    for (int i = 0; i < 100 && !pedir("GET", "/status").contains("value"); ++i) std::this_thread::sleep_for(50ms);
   }
 
   void iniciar_gerenciador_de_janelas() {
@@ -652,6 +707,152 @@ TEST_F(JanelaReal, SeletoresDesenhadosComoCampos) {
     executar("document.querySelector('.linha').click()");
     conferir(".modal.on select.lic-in", t.superficie, t.seta);
   }
+}
+
+
+// ---------------------------------------------------------------------------------------------
+// The page's start language, and a web process that dies
+
+// The page starts in the program's start language while it has none stored: from the program's
+// variable, from LANGUAGE, from a locale the machine has not generated, or with none at all.
+TEST_F(JanelaReal, PaginaComecaNoIdiomaDoPrograma) {
+  const struct {
+    const char* variavel;
+    const char* valor;
+    const char* lang;
+  } casos[] = {
+      {"LUMORA_SUBSCRIPTIONS_IDIOMA", "de", "de"},
+      {"LANGUAGE", "ja:en", "ja"},
+      {"LANG", "pt_BR.UTF-8", "pt-BR"},
+      {"LANG", "C", "pt-BR"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(testing::Message() << caso.variavel << "=" << caso.valor);
+    ambiente.erase("LUMORA_SUBSCRIPTIONS_IDIOMA");
+    ambiente[caso.variavel] = caso.valor;
+    reiniciar_driver();
+    abrir_sessao();
+    EXPECT_EQ(executar("return [document.documentElement.lang, localStorage.getItem('idioma')]"),
+              json::array({caso.lang, nullptr}));
+    encerrar_sessao();
+    esperar([&] { return janelas_do_programa() == 0; });
+    ambiente.erase(caso.variavel);
+  }
+}
+
+// The page's web processes that `programa` started, directly or through a sandbox.
+std::vector<pid_t> processos_web_de(pid_t programa) {
+  const auto pai_de = [](pid_t pid) {
+    std::istringstream status(ler("/proc/" + std::to_string(pid) + "/status"));
+    for (std::string linha; std::getline(status, linha);)
+      if (linha.starts_with("PPid:")) return static_cast<pid_t>(std::atoi(linha.c_str() + 5));
+    return pid_t{0};
+  };
+  std::vector<pid_t> web;
+  for (const auto& processo : std::filesystem::directory_iterator("/proc")) {
+    const std::string linha = ler(processo.path() / "cmdline");
+    if (std::filesystem::path(linha.c_str()).filename() != "WebKitWebProcess") continue;
+    const pid_t pid = std::atoi(processo.path().filename().c_str());
+    for (pid_t ancestral = pai_de(pid); ancestral > 1; ancestral = pai_de(ancestral))
+      if (ancestral == programa) {
+        web.push_back(pid);
+        break;
+      }
+  }
+  return web;
+}
+
+// The test build started by the test itself, so that its exit code can be had, with WebKit's
+// automation server on a port of its own; the driver reaches that running copy, and a new session
+// replaces the one that the driver drops when the page's web process dies.
+class ProgramaDoTeste : public JanelaReal {
+ protected:
+  void partir_com_automacao() {
+    const int alvo = porta_livre();
+    auto ambiente_do_programa = ambiente;
+    ambiente_do_programa["WEBKIT_INSPECTOR_SERVER"] = "127.0.0.1:" + std::to_string(alvo);
+    const auto pasta = raiz() / "programa";
+    std::filesystem::create_directories(pasta);
+    execucao_ = std::async(std::launch::async, [ambiente_do_programa, pasta] {
+      return teste::executar({LUMORA_PROGRAMA_TESTE}, ambiente_do_programa, "", pasta);
+    });
+    esperar([&] { return (programa_ = processo_do_programa(LUMORA_PROGRAMA_TESTE)) > 0 && janelas_do_programa() == 1; });
+    reiniciar_driver({"--target=127.0.0.1:" + std::to_string(alvo), "--replace-on-new-session"});
+  }
+
+  // Waits for a session whose page was loaded after `window.__antes` was set, with its frame and
+  // the list drawn; marks that page. False after half a minute.
+  bool pagina_nova_desenhada() {
+    for (int i = 0; i < 150; ++i) {
+      if (!pedir_sessao(json::object()).empty() && !sessao().empty() &&
+          executar("const nova = window.__antes === undefined && document.readyState === 'complete'"
+                   " && document.querySelector('[data-lumora-drag-region]') !== null"
+                   " && document.body.innerText.includes('Netflix'); if (nova) window.__antes = 1; return nova") == true)
+        return true;
+      std::this_thread::sleep_for(200ms);
+    }
+    return false;
+  }
+
+  // Kills the page's web processes as the system does when memory runs out.
+  void matar_processos_web() {
+    const std::vector<pid_t> web = processos_web_de(programa_);
+    EXPECT_FALSE(web.empty());
+    for (pid_t pid : web) ::kill(pid, SIGKILL);
+  }
+
+  // The program's end: its exit code and report. Killed when it has not ended in half a minute.
+  Execucao fim() {
+    const bool terminou = execucao_.wait_for(30s) == std::future_status::ready;
+    if (!terminou) ::kill(programa_, SIGKILL);
+    EXPECT_TRUE(terminou);
+    return execucao_.get();
+  }
+
+  void TearDown() override {
+    if (execucao_.valid()) fim();
+    JanelaReal::TearDown();
+  }
+
+  std::future<Execucao> execucao_;
+  pid_t programa_ = 0;
+};
+
+// Killed as the system kills it when memory runs out: the window loads the page again in a new
+// web process, and the page reaches the program as before.
+TEST_F(ProgramaDoTeste, PaginaVoltaQuandoOProcessoWebMorre) {
+  escrever(carteira(), lista_com_uma_assinatura());
+  partir_com_automacao();
+  ASSERT_TRUE(pagina_nova_desenhada());
+  matar_processos_web();
+  EXPECT_TRUE(pagina_nova_desenhada());
+  EXPECT_EQ(invocar("sobre", json::object())["ok"]["versao"], "0.1.1");
+  EXPECT_EQ(janelas_do_programa(), 1);
+  executar("window.__LUMORA__.janela.fechar()");
+  EXPECT_EQ(fim().codigo, 0);
+}
+
+// A web process that keeps dying is not loaded again without end: the third time in a minute the
+// window gives way to the program's message, and the program ends with its failure code once the
+// message is dismissed.
+TEST_F(ProgramaDoTeste, ProcessoWebQueSempreMorreEncerraOPrograma) {
+  escrever(carteira(), lista_com_uma_assinatura());
+  partir_com_automacao();
+  for (int vez = 0; vez < 3; ++vez) {
+    SCOPED_TRACE(vez);
+    ASSERT_TRUE(pagina_nova_desenhada());
+    matar_processos_web();
+  }
+  TelaX tela(ambiente["DISPLAY"]);
+  Window aviso = 0;
+  esperar([&] { return (aviso = tela.aviso_do_programa()) != 0; });
+  EXPECT_EQ(janelas_do_programa(), 1);  // the message alone: the dead window is gone
+  EXPECT_TRUE(processos_web_de(programa_).empty());
+  EXPECT_EQ(execucao_.wait_for(500ms), std::future_status::timeout);  // the message waits for the user
+  if (aviso) tela.pedir_fechamento(aviso);
+  const Execucao e = fim();
+  EXPECT_EQ(e.codigo, 101);
+  EXPECT_NE(e.erros.find("web process ended 3 times"), std::string::npos) << e.erros;
 }
 
 }  // namespace

@@ -208,6 +208,7 @@ erro-so-windows = على Windows فقط.
 erro-tarefa-criar = لم يُنشئ Windows المهمة: ⁨{ $erro }⁩
 erro-tarefa-apagar = لم يحذف Windows المهمة: ⁨{ $erro }⁩
 erro-endereco = العنوان غير مسموح به.
+erro-janela-parou = توقفت نافذة Lumora Subscriptions عن العمل عدة مرات متتالية، لذا سيُغلق البرنامج. تبقى قائمتك كما حُفظت آخر مرة. إذا تكرر ذلك، فأغلق برامج أخرى لتحرير الذاكرة ثم افتح Lumora Subscriptions من جديد.
 
 ## الرسائل (قد تختلف لغة الرسالة عن لغة الشاشات)
 

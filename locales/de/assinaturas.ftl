@@ -189,6 +189,7 @@ erro-so-windows = Nur unter Windows.
 erro-tarefa-criar = Windows hat die Aufgabe nicht angelegt: { $erro }
 erro-tarefa-apagar = Windows hat die Aufgabe nicht gelöscht: { $erro }
 erro-endereco = Adresse nicht zulässig.
+erro-janela-parou = Das Fenster von Lumora Subscriptions ist mehrmals hintereinander ausgefallen, daher wird das Programm beendet. Ihre Liste bleibt so, wie sie zuletzt gespeichert wurde. Wenn das wieder passiert, schließen Sie andere Programme, um Arbeitsspeicher freizugeben, und öffnen Sie Lumora Subscriptions erneut.
 
 ## Briefe (die Sprache des Briefs kann eine andere sein als die der Oberfläche)
 

@@ -188,6 +188,7 @@ erro-so-windows = Windows only.
 erro-tarefa-criar = Windows could not create the task: { $erro }
 erro-tarefa-apagar = Windows could not delete the task: { $erro }
 erro-endereco = Address not allowed.
+erro-janela-parou = The Lumora Subscriptions window stopped working several times in a row, so the program will close. Your list stays as it was last saved. If this happens again, close other programs to free up memory and open Lumora Subscriptions again.
 
 ## Letters (the letter's language may differ from the screens')
 

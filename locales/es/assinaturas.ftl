@@ -188,6 +188,7 @@ erro-so-windows = Solo en Windows.
 erro-tarefa-criar = Windows no creó la tarea: { $erro }
 erro-tarefa-apagar = Windows no eliminó la tarea: { $erro }
 erro-endereco = Dirección no permitida.
+erro-janela-parou = La ventana de Lumora Subscriptions dejó de funcionar varias veces seguidas y el programa se va a cerrar. Tu lista queda como se guardó por última vez. Si vuelve a pasar, cierra otros programas para liberar memoria y abre Lumora Subscriptions de nuevo.
 
 ## Cartas (el idioma de la carta puede ser distinto del de las pantallas)
 

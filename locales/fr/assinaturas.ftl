@@ -189,6 +189,7 @@ erro-so-windows = Uniquement sous Windows.
 erro-tarefa-criar = Windows n’a pas créé la tâche : { $erro }
 erro-tarefa-apagar = Windows n’a pas supprimé la tâche : { $erro }
 erro-endereco = Adresse non autorisée.
+erro-janela-parou = La fenêtre de Lumora Subscriptions a cessé de fonctionner plusieurs fois de suite, le programme va donc se fermer. Votre liste reste telle qu’elle a été enregistrée la dernière fois. Si cela se reproduit, fermez d’autres programmes pour libérer de la mémoire, puis rouvrez Lumora Subscriptions.
 
 ## Lettres (la langue de la lettre peut différer de celle des écrans)
 

@@ -189,6 +189,7 @@ erro-so-windows = Solo su Windows.
 erro-tarefa-criar = Windows non ha creato l’attività: { $erro }
 erro-tarefa-apagar = Windows non ha eliminato l’attività: { $erro }
 erro-endereco = Indirizzo non consentito.
+erro-janela-parou = La finestra di Lumora Subscriptions ha smesso di funzionare più volte di seguito, quindi il programma verrà chiuso. Il tuo elenco resta com’era all’ultimo salvataggio. Se succede di nuovo, chiudi altri programmi per liberare memoria e riapri Lumora Subscriptions.
 
 ## Lettere (la lingua della lettera può essere diversa da quella delle schermate)
 

@@ -182,6 +182,7 @@ erro-so-windows = Windows専用です。
 erro-tarefa-criar = Windowsがタスクを作成できませんでした：{ $erro }
 erro-tarefa-apagar = Windowsがタスクを削除できませんでした：{ $erro }
 erro-endereco = このアドレスは許可されていません。
+erro-janela-parou = Lumora Subscriptions のウィンドウが続けて何度も停止したため、プログラムを終了します。リストは最後に保存した状態のまま残っています。また起きる場合は、ほかのプログラムを閉じてメモリーを空けてから、Lumora Subscriptions をもう一度開いてください。
 
 ## 手紙（手紙の言語は画面の言語と異なる場合があります）
 

@@ -188,6 +188,7 @@ erro-so-windows = Só no Windows.
 erro-tarefa-criar = O Windows não criou a tarefa: { $erro }
 erro-tarefa-apagar = O Windows não apagou a tarefa: { $erro }
 erro-endereco = Endereço não permitido.
+erro-janela-parou = A janela do Lumora Subscriptions parou de funcionar várias vezes seguidas e o programa vai fechar. Sua lista fica como foi guardada pela última vez. Se isso voltar a acontecer, feche outros programas para liberar memória e abra o Lumora Subscriptions de novo.
 
 ## Cartas (o idioma da carta pode ser outro que o das telas)
 

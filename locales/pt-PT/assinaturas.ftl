@@ -188,6 +188,7 @@ erro-so-windows = Só no Windows.
 erro-tarefa-criar = O Windows não criou a tarefa: { $erro }
 erro-tarefa-apagar = O Windows não apagou a tarefa: { $erro }
 erro-endereco = Endereço não permitido.
+erro-janela-parou = A janela do Lumora Subscriptions deixou de funcionar várias vezes seguidas e o programa vai fechar. A sua lista fica como foi guardada pela última vez. Se voltar a acontecer, feche outros programas para libertar memória e abra o Lumora Subscriptions novamente.
 
 ## Cartas (a língua da carta pode ser diferente da do ecrã)
 
