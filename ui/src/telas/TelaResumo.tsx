@@ -66,7 +66,7 @@ export function TelaResumo({ p, onIr, onEditar }: Props) {
 // Without it, the empty list that replaced an unreadable one would look like a list never kept.
 function ListaComErro({ caminho }: { caminho: string }) {
   return (
-    <div class="erro-box" role="alert">
+    <div class="erro-box lista-com-erro" role="alert">
       <Icone i={TriangleAlert} s={16} />
       <div>
         {traduzir_tela('res-lista-com-erro')}
