@@ -22,8 +22,8 @@ std::string etiqueta_de_idioma_inicial();
 bool pedido_de_avisos(std::span<const std::string> argumentos);
 
 enum class DesfechoDoAviso {
-  encerrar,         // nothing to show: the start ends without a window
-  mostrar_avisos,   // an alert due: the window opens on the alerts
+  encerrar,                // nothing to show: the start ends without a window
+  mostrar_avisos,          // an alert due: the window opens on the alerts
   mostrar_lista_com_erro,  // the list could not be read and was set aside: the window must say so
 };
 
@@ -36,7 +36,8 @@ using AbrirTela = std::function<std::expected<void, std::string>()>;
 // window too, and nothing is saved. The display is opened before anything is stored: a start that
 // cannot show its window leaves the day's alert to the next one. Load and save run under the lock
 // that other running copies share, so a change one of them saves in between is never lost.
-std::expected<DesfechoDoAviso, std::string> passo_do_aviso_ao_ligar(assinaturas::Data hoje, const AbrirTela& abrir_tela);
+std::expected<DesfechoDoAviso, std::string> passo_do_aviso_ao_ligar(assinaturas::Data hoje,
+                                                                    const AbrirTela& abrir_tela);
 
 // Steps 1 to 3 of the start: sets the current language, reads the arguments and runs the logon
 // alert step when asked. Nothing when the start ends here (exit code 0), else how it was opened;
