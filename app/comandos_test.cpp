@@ -175,6 +175,35 @@ TEST_F(Comandos, FalhaNaoTocaNoArquivo) {
   EXPECT_FALSE(std::filesystem::exists(dados() / "carteira.anterior.json"));
 }
 
+// A list that cannot be read is set aside and replaced by the empty one; every dashboard of that
+// run names the copy, so the screens can tell the user instead of showing a list never kept.
+TEST_F(Comandos, ListaIlegivelPostaDeLadoENomeadaEmCadaPainelDaExecucao) {
+  json lista = json::parse(R"({"assinaturas": [], "proximo_id": 1})");
+  lista["assinaturas"].push_back(netflix(1));
+  lista["assinaturas"][0].erase("nome");
+  const std::string ilegivel = lista.dump(2);
+  lumora::teste::escrever(carteira(), ilegivel);
+  const std::string copia = (dados() / "carteira-com-erro.json").string();
+
+  const auto r = chamar({
+      chamada("ver", {{"hoje", "2024-03-05"}}),
+      salvar(netflix()),
+      chamada("importar", {{"caminhos", {(raiz() / "nao-existe.csv").string()}}, {"moeda", "BRL"}, {"hoje", "2024-03-05"}}),
+      chamada("ver", {{"hoje", "2024-03-05"}}),
+  });
+  EXPECT_EQ(r[0]["v"]["assinaturas"], json::array());
+  EXPECT_EQ(r[0]["v"]["lista_com_erro"], copia);
+  EXPECT_EQ(r[1]["v"]["lista_com_erro"], copia);
+  EXPECT_EQ(r[2]["v"]["painel"]["lista_com_erro"], copia);
+  EXPECT_EQ(r[3]["v"]["assinaturas"].size(), 1u);  // the list saved since is read again...
+  EXPECT_EQ(r[3]["v"]["lista_com_erro"], copia);   // ...and the copy is still named
+  EXPECT_EQ(ler(dados() / "carteira-com-erro.json"), ilegivel);
+  EXPECT_EQ(ler(dados() / "carteira.anterior.json"), ilegivel);
+
+  // A new run with a sound list: the reply keeps its usual form.
+  EXPECT_FALSE(chamar(chamada("ver", {{"hoje", "2024-03-05"}}))["v"].contains("lista_com_erro"));
+}
+
 TEST_F(Comandos, DiasDeAvisoLimitadosDe1A30) {
   const std::vector<std::pair<uint64_t, int>> casos = {{0, 1}, {1, 1}, {29, 29}, {30, 30}, {31, 30}, {4294967295, 30}};
   for (const auto& [pedido, guardado] : casos) {

@@ -55,12 +55,14 @@ std::optional<lumora::Chamada> ler_chamada(const std::string& linha, std::string
 
 int main(int argc, char** argv) {
   const std::vector<std::string> argumentos(argv, argv + argc);
-  const std::optional<lumora::Abertura> abertura = lumora::iniciar(argumentos);
-  if (!abertura) return 0;
+  // This stand-in's "window" is its standard input and output, which can always be shown.
+  const auto inicio = lumora::iniciar(argumentos, [] { return std::expected<void, std::string>{}; });
+  if (!inicio || !*inicio) return 0;
+  const lumora::Abertura abertura = **inicio;
 
   assinaturas::Estado estado;
   lumora::ExecutorDeTarefas tarefas;
-  lumora::Compartilhado compartilhado{estado, *abertura, tarefas, programa_substituido()};
+  lumora::Compartilhado compartilhado{estado, abertura, tarefas, programa_substituido()};
 
   std::string linha;
   while (std::getline(std::cin, linha)) {

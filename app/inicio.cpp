@@ -29,26 +29,49 @@ bool pedido_de_avisos(std::span<const std::string> argumentos) {
   return std::ranges::find(argumentos, std::string_view("--avisos")) != argumentos.end();
 }
 
-DesfechoDoAviso passo_do_aviso_ao_ligar(Data hoje) {
-  const std::filesystem::path pasta = pasta_de_dados();
-  plataforma::TravaEntreProcessos trava(pasta);
-  Carteira carteira = carregar(pasta);
+namespace {
+
+// What a logon start with this freshly loaded list (the first load of the process) shows.
+DesfechoDoAviso o_que_mostrar_ao_ligar(const Carteira& carteira, Data hoje) {
+  if (lista_posta_de_lado()) return DesfechoDoAviso::mostrar_lista_com_erro;
   if (carteira.ultimo_aviso == hoje) return DesfechoDoAviso::encerrar;
   const std::vector<Aviso> avisos = gerar_avisos(carteira, hoje);
   if (std::ranges::none_of(avisos, [](const Aviso& a) { return abre_janela_ao_ligar(a.tipo); }))
     return DesfechoDoAviso::encerrar;
-  carteira.ultimo_aviso = hoje;
-  // A failed save, or one left undone for want of the lock, only means the window may open
-  // again today.
-  if (trava.tomada()) (void)gravar(carteira, pasta);
-  return DesfechoDoAviso::abrir_janela;
+  return DesfechoDoAviso::mostrar_avisos;
 }
 
-std::optional<Abertura> iniciar(std::span<const std::string> argumentos) {
+}  // namespace
+
+std::expected<DesfechoDoAviso, std::string> passo_do_aviso_ao_ligar(Data hoje, const AbrirTela& abrir_tela) {
+  const std::filesystem::path pasta = pasta_de_dados();
+  plataforma::TravaEntreProcessos trava(pasta);
+  Carteira carteira = carregar(pasta);
+  const DesfechoDoAviso desfecho = o_que_mostrar_ao_ligar(carteira, hoje);
+  if (desfecho == DesfechoDoAviso::encerrar) return desfecho;
+  if (auto aberta = abrir_tela(); !aberta) return std::unexpected(std::move(aberta.error()));
+  if (desfecho == DesfechoDoAviso::mostrar_avisos) {
+    carteira.ultimo_aviso = hoje;
+    // A failed save, or one left undone for want of the lock, only means the window may open
+    // again today.
+    if (trava.tomada()) (void)gravar(carteira, pasta);
+  }
+  return desfecho;
+}
+
+std::expected<std::optional<Abertura>, std::string> iniciar(std::span<const std::string> argumentos,
+                                                            const AbrirTela& abrir_tela) {
   definir_idioma_atual(etiqueta_de_idioma_inicial());
-  const bool avisos = pedido_de_avisos(argumentos);
-  if (avisos && passo_do_aviso_ao_ligar(dia_de_hoje()) == DesfechoDoAviso::encerrar) return std::nullopt;
-  return Abertura{avisos};
+  if (!pedido_de_avisos(argumentos)) return Abertura{false};
+  auto desfecho = passo_do_aviso_ao_ligar(dia_de_hoje(), abrir_tela);
+  if (!desfecho) return std::unexpected(std::move(desfecho.error()));
+  switch (*desfecho) {
+    case DesfechoDoAviso::encerrar: return std::nullopt;
+    case DesfechoDoAviso::mostrar_avisos: return Abertura{true};
+    // The summary, not the alerts, is where the set-aside list is told of.
+    case DesfechoDoAviso::mostrar_lista_com_erro: return Abertura{false};
+  }
+  return std::nullopt;
 }
 
 }  // namespace lumora

@@ -78,6 +78,16 @@ class Partida : public teste::Motorista {
     return teste::executar(argumentos, ambiente, "", raiz());
   }
 
+  // The start steps of the command driver, whose stand-in window can always be shown: the reply
+  // of `sobre` when the start went on to it, nothing when it ended.
+  std::optional<json> partir_com_janela(std::vector<std::string> argumentos) {
+    argumentos.insert(argumentos.begin(), LUMORA_COMANDOS);
+    auto e = teste::executar(argumentos, ambiente, teste::chamada("sobre", json::object()) + "\n", raiz());
+    EXPECT_EQ(e.codigo, 0) << e.erros;
+    if (e.saida.empty()) return std::nullopt;
+    return json::parse(e.saida)["v"];
+  }
+
   // A start with --avisos that ends without a window and leaves the list file alone: byte for
   // byte, with its time as written, and nothing beside it in the data folder.
   void partir_sem_janela_nem_gravar() {
@@ -121,13 +131,22 @@ TEST_F(Partida, SoAvisosDeSobreposicaoNaoAbremAJanela) {
   partir_sem_janela_nem_gravar();
 }
 
-TEST_F(Partida, AvisoDeCobrancaGuardaHojeESegue) {
+// The day is stored only once the window can be shown: a start without a display leaves the
+// alert to the next start.
+TEST_F(Partida, AvisoDeCobrancaGuardaHojeSoQuandoAJanelaPodeAbrir) {
   gravar_lista(json::array({assinatura(1, "netflix", 1)}));
+  const std::string bytes = teste::ler(carteira());
   auto e = partir({"--avisos"});
   EXPECT_TRUE(foi_ate_a_janela(e)) << e.codigo << e.erros;
+  EXPECT_EQ(teste::ler(carteira()), bytes);
+
+  auto sobre = partir_com_janela({"--avisos"});
+  ASSERT_TRUE(sobre);
+  EXPECT_EQ((*sobre)["aberto_pelo_aviso"], true);
   EXPECT_EQ(json::parse(teste::ler(carteira()))["ultimo_aviso"], HOJE);
 
   // The same day again: no window.
+  EXPECT_EQ(partir_com_janela({"--avisos"}), std::nullopt);
   e = partir({"--avisos"});
   EXPECT_EQ(e.codigo, 0);
   EXPECT_EQ(e.erros, "");
@@ -137,8 +156,7 @@ TEST_F(Partida, AvisoQueNaoSeGravaAbreAJanelaMesmoAssim) {
   gravar_lista(json::array({assinatura(1, "netflix", 1)}));
   std::filesystem::create_directory(dados() / "carteira.json.tmp");  // the save cannot write its temporary file
   for (int vez = 0; vez < 2; ++vez) {
-    auto e = partir({"--avisos"});
-    EXPECT_TRUE(foi_ate_a_janela(e)) << vez;  // not stored, so the window opens again that day
+    EXPECT_NE(partir_com_janela({"--avisos"}), std::nullopt) << vez;  // not stored, so the window opens again that day
   }
   EXPECT_EQ(json::parse(teste::ler(carteira()))["ultimo_aviso"], nullptr);
 }
@@ -146,18 +164,18 @@ TEST_F(Partida, AvisoQueNaoSeGravaAbreAJanelaMesmoAssim) {
 TEST_F(Partida, PassoDoAvisoEsperaOutraCopiaQueSeguraALista) {
   gravar_lista(json::array({assinatura(1, "netflix", 1)}));
   Variavel runtime("XDG_RUNTIME_DIR", ambiente["XDG_RUNTIME_DIR"]);
-  std::future<teste::Execucao> partida;
+  std::future<std::optional<json>> partida;
   {
     plataforma::TravaEntreProcessos outra_copia(dados());
     ASSERT_TRUE(outra_copia.tomada());
-    partida = std::async(std::launch::async, [&] { return partir({"--avisos"}); });
+    partida = std::async(std::launch::async, [&] { return partir_com_janela({"--avisos"}); });
     EXPECT_EQ(partida.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
     // What the running copy saves meanwhile survives the step's own save.
     auto lista = json::parse(teste::ler(carteira()));
     lista["avisar_dias"] = 7;
     teste::escrever(carteira(), lista.dump(2));
   }
-  EXPECT_TRUE(foi_ate_a_janela(partida.get()));
+  EXPECT_NE(partida.get(), std::nullopt);
   const auto salva = json::parse(teste::ler(carteira()));
   EXPECT_EQ(salva["avisar_dias"], 7);
   EXPECT_EQ(salva["ultimo_aviso"], HOJE);
@@ -167,9 +185,23 @@ TEST_F(Partida, PassoDoAvisoSemLugarParaATravaNaoGrava) {
   gravar_lista(json::array({assinatura(1, "netflix", 1)}));
   const std::string antes = teste::ler(carteira());
   ASSERT_TRUE(nenhum_lugar_para_a_trava());
-  auto e = partir({"--avisos"});
-  EXPECT_TRUE(foi_ate_a_janela(e)) << e.codigo << e.erros;
+  EXPECT_NE(partir_com_janela({"--avisos"}), std::nullopt);
   EXPECT_EQ(teste::ler(carteira()), antes);  // the day is not stored: the window may open again today
+}
+
+// A list that cannot be read is no reason to stay silent: the window opens on the summary, which
+// tells of it, and the file is left for the user to recover.
+TEST_F(Partida, ListaIlegivelAbreAJanelaSemGravarNada) {
+  teste::escrever(carteira(), R"({"assinaturas": [{"nome": "Netflix"}], "ultimo_aviso": null})");
+  const std::string bytes = teste::ler(carteira());
+  EXPECT_TRUE(foi_ate_a_janela(partir({"--avisos"})));
+
+  auto sobre = partir_com_janela({"--avisos"});
+  ASSERT_TRUE(sobre);
+  EXPECT_EQ((*sobre)["aberto_pelo_aviso"], false);
+  EXPECT_EQ(teste::ler(carteira()), bytes);
+  EXPECT_EQ(teste::ler(dados() / "carteira-com-erro.json"), bytes);
+  EXPECT_FALSE(std::filesystem::exists(dados() / "carteira.anterior.json"));
 }
 
 TEST_F(Partida, OutrasFormasDoArgumentoNaoContam) {

@@ -22,6 +22,8 @@ int falhar(const std::string& relato) {
   return CODIGO_DE_FALHA;
 }
 
+int falhar_ao_iniciar(const std::string& erro) { return falhar("erro ao iniciar o Lumora Subscriptions: " + erro); }
+
 // The shell context is built on a thread with a large stack of its own while this one waits.
 std::expected<ContextoDaConcha, std::string> contexto_em_thread() {
   std::optional<ContextoDaConcha> contexto;
@@ -41,7 +43,9 @@ std::expected<ContextoDaConcha, std::string> contexto_em_thread() {
 }  // namespace
 
 int executar_programa(std::span<const std::string> argumentos, bool automacao) {
-  const std::optional<Abertura> abertura = iniciar(argumentos);
+  const auto inicio = iniciar(argumentos, plataforma::abrir_tela);
+  if (!inicio) return falhar_ao_iniciar(inicio.error());
+  const std::optional<Abertura>& abertura = *inicio;
   if (!abertura) return 0;
 
   // Declared before the shell, so an import still running when the window closes finishes its
@@ -55,7 +59,7 @@ int executar_programa(std::span<const std::string> argumentos, bool automacao) {
 
   plataforma::Concha concha(*contexto, compartilhado, {.automacao = automacao});
   auto papel = concha.construir(argumentos);
-  if (!papel) return falhar("erro ao iniciar o Lumora Subscriptions: " + papel.error());
+  if (!papel) return falhar_ao_iniciar(papel.error());
   if (*papel == plataforma::Concha::Papel::entregue) return 0;
   if (auto fim = concha.rodar(argumentos); !fim) return falhar(fim.error());
   return 0;

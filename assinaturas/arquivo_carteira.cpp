@@ -1,7 +1,9 @@
 #include "assinaturas/arquivo_carteira.h"
 
 #include <cerrno>
+#include <mutex>
 #include <optional>
+#include <string_view>
 #include <system_error>
 
 #include "assinaturas/carteira_json.h"
@@ -28,6 +30,24 @@ fs::path base_da_pasta() {
 
 Carteira carteira_vazia() { return Carteira{}; }
 
+constexpr std::string_view MARCA_DE_ORDEM_DOS_BYTES = "\xEF\xBB\xBF";
+
+std::string_view sem_marca_de_ordem(std::string_view bytes) {
+  if (bytes.starts_with(MARCA_DE_ORDEM_DOS_BYTES)) bytes.remove_prefix(MARCA_DE_ORDEM_DOS_BYTES.size());
+  return bytes;
+}
+
+// Any thread may load the list (the import's job does); the record is shared by all of them.
+std::mutex trava_da_posta_de_lado;
+std::optional<fs::path> posta_de_lado;
+
+void lembrar_posta_de_lado(const fs::path& copia) {
+  std::error_code erro;
+  fs::path completa = fs::absolute(copia, erro).lexically_normal();
+  std::lock_guard guarda(trava_da_posta_de_lado);
+  posta_de_lado = erro ? copia : std::move(completa);
+}
+
 // The list file has no size limit of its own. A folder, a FIFO or a device in its place is refused
 // without reading: a FIFO would block every command, a device could be read for ever.
 std::expected<std::string, sistema::ErroLeitura> ler_lista(const fs::path& arquivo) {
@@ -41,14 +61,20 @@ fs::path pasta_de_dados() { return base_da_pasta() / "Lumora System" / "Lumora S
 Carteira carregar(const fs::path& pasta) {
   auto bytes = ler_lista(pasta / ARQUIVO_CARTEIRA);
   if (!bytes) return carteira_vazia();
-  auto lida = ler_carteira(*bytes);
+  auto lida = ler_carteira(sem_marca_de_ordem(*bytes));
   if (!lida) {
     // Kept aside so that the next save, which replaces the file, loses nothing.
-    (void)sistema::gravar_arquivo_duravel(pasta / ARQUIVO_COM_ERRO, *bytes);
+    const fs::path copia = pasta / ARQUIVO_COM_ERRO;
+    if (sistema::gravar_arquivo_duravel(copia, *bytes)) lembrar_posta_de_lado(copia);
     return carteira_vazia();
   }
   if (lida->avisar_dias == 0) lida->avisar_dias = AVISAR_DIAS_PADRAO;
   return std::move(*lida);
+}
+
+std::optional<fs::path> lista_posta_de_lado() {
+  std::lock_guard guarda(trava_da_posta_de_lado);
+  return posta_de_lado;
 }
 
 std::expected<void, std::string> gravar(const Carteira& carteira, const fs::path& pasta) {

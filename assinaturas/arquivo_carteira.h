@@ -4,6 +4,7 @@
 
 #include <expected>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "assinaturas/carteira.h"
@@ -21,8 +22,14 @@ inline constexpr const char* ARQUIVO_COM_ERRO = "carteira-com-erro.json";
 std::filesystem::path pasta_de_dados();
 
 // The list stored in pasta/carteira.json, or the empty list when there is none or it cannot be
-// read. A file that is not a list is first copied to carteira-com-erro.json. Never fails.
+// read. A leading UTF-8 byte-order mark, as some editors write, is skipped. A file that is not a
+// list is first copied to carteira-com-erro.json. Never fails.
 Carteira carregar(const std::filesystem::path& pasta);
+
+// The full path of the copy that the last load in this process set aside because the list could
+// not be read; nothing while every list loaded so far was readable. The user must be told, or the
+// empty list that takes its place would look like a list never kept.
+std::optional<std::filesystem::path> lista_posta_de_lado();
 
 // Saves the whole list: creates the folder, writes carteira.json.tmp whole and flushed to disk,
 // copies the current carteira.json to carteira.anterior.json, then renames the temporary file

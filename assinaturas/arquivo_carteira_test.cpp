@@ -121,19 +121,47 @@ TEST_F(ArquivoCarteira, ArquivoIlegivelComoListaEPostoDeLado) {
       "{}\nx",
       "{\"assinaturas\": [{\"categoria\": \"video\", \"valor\": 1, \"moeda\": \"BRL\", \"periodo\": \"mensal\","
       " \"proxima\": \"2024-01-01\", \"situacao\": {\"tipo\": \"ativa\"}}]}",
-      "\xEF\xBB\xBF{}",
+      "\xEF\xBB\xBF{\"assinaturas\": [",
+      "\xEF\xBB\xBF\xEF\xBB\xBF{}",  // one mark is an editor's; a second is part of the text
+      " \xEF\xBB\xBF{}",
   };
+  EXPECT_EQ(lista_posta_de_lado(), std::nullopt);
   for (const char* bytes : ilegiveis) {
     fs::create_directories(pasta_);
     escrever(arquivo(ARQUIVO_CARTEIRA), bytes);
     EXPECT_EQ(carregar(pasta_), Carteira{}) << bytes;
     EXPECT_EQ(ler(arquivo(ARQUIVO_COM_ERRO)), bytes);
+    EXPECT_EQ(lista_posta_de_lado(), arquivo(ARQUIVO_COM_ERRO));
     EXPECT_EQ(ler(arquivo(ARQUIVO_CARTEIRA)), bytes);  // untouched until the next save
 
     ASSERT_TRUE(gravar(Carteira{}, pasta_));
     EXPECT_EQ(ler(arquivo(ARQUIVO_ANTERIOR)), bytes);
     fs::remove_all(pasta_);
   }
+}
+
+// Some editors start a UTF-8 file with a byte-order mark; the list must not vanish for it.
+TEST_F(ArquivoCarteira, MarcaDeOrdemDosBytesNoComecoEPulada) {
+  fs::create_directories(pasta_);
+  escrever(arquivo(ARQUIVO_CARTEIRA), "\xEF\xBB\xBF" + carteira_em_texto(com_uma("Música")));
+  EXPECT_EQ(carregar(pasta_), com_uma("Música"));
+  EXPECT_FALSE(fs::exists(arquivo(ARQUIVO_COM_ERRO)));
+  EXPECT_EQ(lista_posta_de_lado(), std::nullopt);
+
+  ASSERT_TRUE(gravar(carregar(pasta_), pasta_));
+  EXPECT_EQ(ler(arquivo(ARQUIVO_CARTEIRA)), carteira_em_texto(com_uma("Música")));  // saved without the mark
+}
+
+// The user is shown where the copy is, so a data folder given relative to the working folder
+// (no HOME and no other variable) is named in full.
+TEST_F(ArquivoCarteira, CopiaDeListaIlegivelNomeadaPeloCaminhoCompleto) {
+  const fs::path antes = fs::current_path();
+  fs::current_path(base_);
+  fs::create_directories("dados");
+  escrever(fs::path("dados") / ARQUIVO_CARTEIRA, "{");
+  EXPECT_EQ(carregar("./dados"), Carteira{});
+  fs::current_path(antes);
+  EXPECT_EQ(lista_posta_de_lado(), base_ / "dados" / ARQUIVO_COM_ERRO);
 }
 
 TEST_F(ArquivoCarteira, AvisarDiasZeroCarregaComoTres) {

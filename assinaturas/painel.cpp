@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <tuple>
 
+#include "assinaturas/arquivo_carteira.h"
 #include "assinaturas/carteira_json.h"
 #include "assinaturas/json.h"
 #include "assinaturas/mensagens.h"
 #include "assinaturas/servicos.h"
+#include "assinaturas/unicode.h"
 
 namespace assinaturas {
 
@@ -72,6 +74,7 @@ Painel montar_painel(Carteira carteira, Data hoje) {
   painel.assinaturas = std::move(carteira.assinaturas);
   painel.resumo = calcular_resumo(painel.assinaturas);
   painel.proximas = proximas_cobrancas(painel.assinaturas, hoje, DIAS_DAS_PROXIMAS_DO_PAINEL);
+  if (auto copia = lista_posta_de_lado()) painel.lista_com_erro = unicode::utf8_corrigido(copia->string());
   return painel;
 }
 
@@ -83,6 +86,7 @@ void escrever_painel(json::Escritor& e, const Painel& painel) {
   json::escrever_lista(e.chave("alertas"), painel.alertas, escrever_aviso);
   e.membro("avisar_dias", painel.avisar_dias).membro("ignoradas", painel.ignoradas);
   json::escrever_lista(e.chave("dicas"), painel.dicas, escrever_dica);
+  if (painel.lista_com_erro) e.membro("lista_com_erro", *painel.lista_com_erro);
   e.fechar();
 }
 

@@ -2,6 +2,7 @@
 // The dashboard: everything the screens show about the list, in one value, and its JSON form.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -30,12 +31,15 @@ struct Painel {
   uint32_t avisar_dias = 0;
   uint64_t ignoradas = 0;  // how many keys were rejected; the keys are not sent
   std::vector<Dica> dicas;
+  // Where the list that this run could not read was set aside; written only when there is one,
+  // so the reply of a sound list keeps its form.
+  std::optional<std::string> lista_com_erro;
 };
 
 inline constexpr int32_t DIAS_DAS_PROXIMAS_DO_PAINEL = 60;
 
 // The dashboard of the list as given on `hoje` (nothing rolled forward or saved); the list's
-// subscriptions move into it.
+// subscriptions move into it. It also names the copy of a list this process had to set aside.
 Painel montar_painel(Carteira carteira, Data hoje);
 
 // One tip per catalogued key among the subscriptions' `servico`, in the byte order of the keys.

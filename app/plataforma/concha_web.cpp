@@ -375,11 +375,14 @@ Concha::~Concha() {
   if (estado_->aplicacao) g_object_unref(estado_->aplicacao);
 }
 
+std::expected<void, std::string> abrir_tela() {
+  if (gtk_init_check(nullptr, nullptr)) return {};
+  const char* tela = std::getenv("DISPLAY");
+  return std::unexpected(std::string("cannot open display: ") + (tela ? tela : ""));
+}
+
 std::expected<Concha::Papel, std::string> Concha::construir(std::span<const std::string> argumentos) {
-  if (!gtk_init_check(nullptr, nullptr)) {
-    const char* tela = std::getenv("DISPLAY");
-    return std::unexpected(std::string("cannot open display: ") + (tela ? tela : ""));
-  }
+  if (auto aberta = abrir_tela(); !aberta) return std::unexpected(std::move(aberta.error()));
   const std::string identificador(estado_->contexto.identidade.identificador);
   GtkApplication* aplicacao = gtk_application_new(identificador.c_str(), G_APPLICATION_HANDLES_COMMAND_LINE);
   estado_->aplicacao = aplicacao;

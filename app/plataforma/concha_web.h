@@ -13,6 +13,10 @@
 
 namespace lumora::plataforma {
 
+// Opens the display through GTK, which the window needs; may be called again once it is open.
+// The error names the display that could not be opened.
+std::expected<void, std::string> abrir_tela();
+
 struct OpcoesDaConcha {
   // Lets WebKit's WebDriver drive the window. Only the test build of the program sets it.
   bool automacao = false;

@@ -855,5 +855,48 @@ TEST_F(ProgramaDoTeste, ProcessoWebQueSempreMorreEncerraOPrograma) {
   EXPECT_NE(e.erros.find("web process ended 3 times"), std::string::npos) << e.erros;
 }
 
+// The logon start and the list file: a start without a display keeps the day's alert for the
+// next start, and a list that cannot be read is told of in the window.
+
+std::string hoje_utc() {
+  const std::chrono::year_month_day dia{std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
+  char texto[16];
+  std::snprintf(texto, sizeof texto, "%04d-%02u-%02u", static_cast<int>(dia.year()), static_cast<unsigned>(dia.month()),
+                static_cast<unsigned>(dia.day()));
+  return texto;
+}
+
+TEST_F(JanelaReal, AvisoSemTelaFicaParaAPartidaComTela) {
+  escrever(carteira(), lista_com_uma_assinatura());
+  const std::string bytes = ler(carteira());
+  std::map<std::string, std::string> sem_tela = ambiente;
+  sem_tela.erase("DISPLAY");
+  sem_tela.erase("WAYLAND_DISPLAY");
+  const Execucao e = teste::executar({LUMORA_PROGRAMA, "--avisos"}, sem_tela, "", raiz());
+  EXPECT_EQ(e.codigo, 101);
+  EXPECT_EQ(e.erros, "erro ao iniciar o Lumora Subscriptions: cannot open display: \n");
+  EXPECT_EQ(ler(carteira()), bytes);
+
+  Processo com_tela({LUMORA_PROGRAMA, "--avisos"}, ambiente);
+  esperar([&] { return janelas_do_programa() == 1; });
+  EXPECT_EQ(json::parse(ler(carteira()))["ultimo_aviso"], hoje_utc());
+}
+
+TEST_F(JanelaReal, ListaIlegivelAbreAJanelaQueDizOndeEstaACopia) {
+  const std::string ilegivel = R"({"assinaturas": [{"nome": "Netflix", "valor": 39.90}]})";
+  escrever(carteira(), ilegivel);
+  {
+    Processo ao_ligar({LUMORA_PROGRAMA, "--avisos"}, ambiente);
+    esperar([&] { return janelas_do_programa() == 1; });
+  }
+  esperar([&] { return janelas_do_programa() == 0; });
+  EXPECT_EQ(ler(carteira()), ilegivel);
+
+  abrir_sessao();
+  const std::string copia = (carteira().parent_path() / "carteira-com-erro.json").string();
+  esperar([&] { return executar("return document.querySelector('.erro-box .caminho')?.textContent ?? null") == copia; });
+  EXPECT_EQ(ler(copia), ilegivel);
+}
+
 }  // namespace
 }  // namespace lumora::teste

@@ -11,7 +11,7 @@ const LOCALIDADES: Record<string, string> = {
 };
 const IDIOMAS = Object.keys(LOCALIDADES);
 const CONTAGENS = [0, 1, 2, 3, 5, 11, 100, 1000];
-const IDS_POR_SECAO = [6, 15, 1, 4, 2, 4, 17, 9, 26, 42, 7, 12, 30, 9, 3];
+const IDS_POR_SECAO = [6, 15, 1, 4, 2, 4, 18, 9, 26, 42, 7, 12, 30, 9, 3];
 
 // Key of the singular variant where the reference text has one; ja and ar have their own sets.
 const CHAVE_SINGULAR: Record<string, string> = {
@@ -130,9 +130,9 @@ describe('layout of the nine files', () => {
     expect(TEXTOS[codigo].replaceAll('\r\n', '')).not.toMatch(/[\r\n]/);
   });
 
-  it('pt-BR has 187 ids in 15 sections of the agreed sizes', () => {
+  it('pt-BR has 188 ids in 15 sections of the agreed sizes', () => {
     expect(ESTRUTURAS['pt-BR'].secoes.map((s) => s.mensagens.length)).toEqual(IDS_POR_SECAO);
-    expect(new Set(REFERENCIA.map((m) => m.id)).size).toBe(187);
+    expect(new Set(REFERENCIA.map((m) => m.id)).size).toBe(188);
   });
 
   it.each(IDIOMAS)('%s: the same ids in the same order and sections as pt-BR', (codigo) => {

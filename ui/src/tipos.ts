@@ -109,6 +109,8 @@ export interface Painel {
   avisar_dias: number;
   ignoradas: number;
   dicas: Dica[];
+  /** Full path of the copy of a list file the program could not read and set aside; absent when there is none. */
+  lista_com_erro?: string;
 }
 
 export interface Sobre {

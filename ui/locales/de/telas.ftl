@@ -70,6 +70,7 @@ res-ver-avisos = Alle Hinweise ansehen
 res-7-dias = In den nächsten 7 Tagen
 res-nenhuma = Keine Abbuchungen in den nächsten 7 Tagen.
 res-por-categoria = Nach Kategorie (pro Monat)
+res-lista-com-erro = Ihre Aboliste konnte nicht gelesen werden und wird deshalb leer angezeigt. Eine unveränderte Kopie der Datei wurde hier abgelegt:
 
 ## Liste
 lista-lead = Klicken Sie auf ein Abo, um es zu bearbeiten, zu pausieren oder zu kündigen.

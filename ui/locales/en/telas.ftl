@@ -70,6 +70,7 @@ res-ver-avisos = See all alerts
 res-7-dias = In the next 7 days
 res-nenhuma = No charges in the next 7 days.
 res-por-categoria = By category (per month)
+res-lista-com-erro = Your subscription list could not be read, so it shows as empty. A copy of the file, exactly as it was, has been kept at:
 
 ## List
 lista-lead = Click a subscription to edit, pause or cancel it.

@@ -70,6 +70,7 @@ res-ver-avisos = Ver todos los avisos
 res-7-dias = En los próximos 7 días
 res-nenhuma = Ningún cobro en los próximos 7 días.
 res-por-categoria = Por categoría (al mes)
+res-lista-com-erro = No se pudo leer tu lista de suscripciones, por eso aparece vacía. Se guardó una copia del archivo, tal como estaba, en:
 
 ## Lista
 lista-lead = Haz clic en una suscripción para editarla, pausarla o cancelarla.

@@ -70,6 +70,7 @@ res-ver-avisos = Voir toutes les alertes
 res-7-dias = Dans les 7 prochains jours
 res-nenhuma = Aucun prélèvement dans les 7 prochains jours.
 res-por-categoria = Par catégorie (par mois)
+res-lista-com-erro = Impossible de lire votre liste d’abonnements, elle apparaît donc vide. Une copie du fichier, tel qu’il était, a été conservée ici :
 
 ## Liste
 lista-lead = Cliquez sur un abonnement pour le modifier, le mettre en pause ou le résilier.

@@ -70,6 +70,7 @@ res-ver-avisos = Vedi tutti gli avvisi
 res-7-dias = Nei prossimi 7 giorni
 res-nenhuma = Nessun addebito nei prossimi 7 giorni.
 res-por-categoria = Per categoria (al mese)
+res-lista-com-erro = Non è stato possibile leggere il tuo elenco di abbonamenti, per questo appare vuoto. Una copia del file, così com’era, è stata salvata in:
 
 ## Elenco
 lista-lead = Fai clic su un abbonamento per modificarlo, metterlo in pausa o annullarlo.

@@ -70,6 +70,7 @@ res-ver-avisos = Ver todos os avisos
 res-7-dias = Nos próximos 7 dias
 res-nenhuma = Nenhuma cobrança nos próximos 7 dias.
 res-por-categoria = Por categoria (por mês)
+res-lista-com-erro = Não foi possível ler sua lista de assinaturas, por isso ela aparece vazia. Uma cópia do arquivo, do jeito que estava, foi guardada em:
 
 ## Lista
 lista-lead = Clique numa assinatura para editar, pausar ou cancelar.

@@ -70,6 +70,7 @@ res-ver-avisos = Ver todos os avisos
 res-7-dias = Nos próximos 7 dias
 res-nenhuma = Nenhuma cobrança nos próximos 7 dias.
 res-por-categoria = Por categoria (por mês)
+res-lista-com-erro = Não foi possível ler a sua lista de subscrições, por isso aparece vazia. Foi guardada uma cópia do ficheiro, tal como estava, em:
 
 ## Lista
 lista-lead = Clique numa subscrição para a editar, suspender ou cancelar.

@@ -1,7 +1,7 @@
 // The summary: what the user pays, the alerts that need attention, the week's charges and the
 // monthly amount per category. Totals stay per currency; nothing is converted.
 import type { ComponentChildren } from 'preact';
-import { CalendarDays, ListChecks, PiggyBank, Repeat, type LucideIcon } from 'lucide-preact';
+import { CalendarDays, ListChecks, PiggyBank, Repeat, TriangleAlert, type LucideIcon } from 'lucide-preact';
 import { CartaoAviso } from '../componentes/CartaoAviso';
 import { Comeco } from '../componentes/Comeco';
 import { Icone } from '../componentes/Icone';
@@ -26,6 +26,7 @@ export function TelaResumo({ p, onIr, onEditar }: Props) {
       <div class="scroll">
         <div class="wrap">
           <div class="eyebrow">{traduzir_tela('nav-resumo')}</div>
+          {p.lista_com_erro && <ListaComErro caminho={p.lista_com_erro} />}
           {t ? (
             <Totais t={t} r={p.resumo} />
           ) : (
@@ -59,6 +60,21 @@ export function TelaResumo({ p, onIr, onEditar }: Props) {
         </div>
       </div>
     </section>
+  );
+}
+
+// Without it, the empty list that replaced an unreadable one would look like a list never kept.
+function ListaComErro({ caminho }: { caminho: string }) {
+  return (
+    <div class="erro-box lista-com-erro" role="alert">
+      <Icone i={TriangleAlert} s={16} />
+      <div>
+        {traduzir_tela('res-lista-com-erro')}
+        <bdi class="caminho" dir="ltr">
+          {caminho}
+        </bdi>
+      </div>
+    </div>
   );
 }
 

@@ -1,6 +1,10 @@
+import { readFileSync } from 'node:fs';
+import path from 'node:path';
+import { FluentBundle, FluentResource } from '@fluent/bundle';
 import { afterEach, describe, expect, test } from 'vitest';
-import { abrir_pagina, assinatura, carteira_de, dia_mais, lista_realista, type Sessao } from './apoio';
+import { abrir_pagina, assinatura, carteira_de, dia_mais, lista_realista, PASTA_UI, type Sessao } from './apoio';
 import { f, foto, FOTOS, HOJE, ir, lista_pequena, parado, texto, textos } from './telas_a';
+import { trocar_idioma } from './telas_c';
 
 let s: Sessao | undefined;
 afterEach(async () => {
@@ -9,6 +13,16 @@ afterEach(async () => {
 });
 
 const d = (n: number) => dia_mais(HOJE, n);
+
+/** A message of the screens' texts in one language, as the page shows it. */
+function mensagem(idioma: string, id: string): string {
+  const frases = new FluentBundle(idioma, { useIsolating: false });
+  frases.addResource(new FluentResource(readFileSync(path.join(PASTA_UI, `locales/${idioma}/telas.ftl`), 'utf-8')));
+  return frases.formatPattern(frases.getMessage(id)!.value!);
+}
+
+// A subscription without its name: the whole file cannot be read as a list.
+const LISTA_ILEGIVEL = JSON.stringify({ assinaturas: [{ valor: 3990, moeda: 'BRL' }], proximo_id: 1 }, null, 2);
 
 describe('resumo', () => {
   test('dois totais: título, lead, cartões, semana e categorias sem converter moedas', async () => {
@@ -184,6 +198,37 @@ describe('resumo', () => {
     expect(await p.locator('h1 .destaque-valor').textContent()).toBe('\u2066R$175.03\u2069');
     expect(await p.locator('.metric .mh').first().textContent()).toContain('\u2066$20.00\u2069');
     expect(s.erros).toEqual([]);
+  });
+
+  test('lista que não pôde ser lida: aviso de perigo com o caminho completo da cópia, em cada idioma', async () => {
+    s = await abrir_pagina({ carteira: LISTA_ILEGIVEL, hoje: HOJE });
+    const p = s.page;
+    const copia = path.join(s.pasta, 'carteira-com-erro.json');
+    const caixa = p.locator('.wrap > .erro-box');
+    expect(await caixa.getAttribute('role')).toBe('alert');
+    expect(await caixa.locator('svg').count()).toBe(1);
+    // Still the empty list's invitation below it: the box explains why the list looks empty.
+    expect(await texto(p.locator('h1'))).toBe(f('res-vazio-titulo'));
+    for (const idioma of ['pt-BR', 'pt-PT', 'en', 'es', 'fr', 'de', 'it', 'ja', 'ar']) {
+      if (idioma !== 'pt-BR') await trocar_idioma(s, idioma);
+      expect(await caixa.textContent(), idioma).toBe(mensagem(idioma, 'res-lista-com-erro') + copia);
+      expect(await caixa.locator('bdi.caminho').getAttribute('dir')).toBe('ltr');
+    }
+    expect(s.erros).toEqual([]);
+  });
+
+  test('um caminho longo quebra dentro da caixa, também da direita para a esquerda', async () => {
+    for (const idioma of ['pt-BR', 'ar']) {
+      s = await abrir_pagina({ carteira: LISTA_ILEGIVEL, hoje: HOJE, idioma, tamanho: { width: 1024, height: 700 } });
+      const caminho = s.page.locator('.erro-box .caminho');
+      await caminho.evaluate((e) => (e.textContent = '/home/' + 'pasta-muito-comprida/'.repeat(12) + 'carteira-com-erro.json'));
+      const [caixa, trecho] = await Promise.all([s.page.locator('.erro-box').boundingBox(), caminho.boundingBox()]);
+      expect(trecho!.height, idioma).toBeGreaterThan(30);  // wrapped onto several lines
+      expect(trecho!.x, idioma).toBeGreaterThanOrEqual(caixa!.x);
+      expect(trecho!.x + trecho!.width, idioma).toBeLessThanOrEqual(caixa!.x + caixa!.width);
+      await s.fechar();
+      s = undefined;
+    }
   });
 
   test.each(FOTOS)('fotos com a lista realista (%s, %s)', async (idioma, tema) => {
