@@ -364,9 +364,12 @@ class JanelaReal : public ::testing::Test {
       ambiente["DISPLAY"] = tela;
       return;
     }
+    // Without -noreset the server starts over whenever its last client leaves, and a window
+    // started during that moment cannot open the display: a test that ends one copy and starts
+    // the next would fail now and then.
     Cano cano;
     tela_.emplace(std::vector<std::string>{"/usr/bin/Xvfb", "-displayfd", std::to_string(cano.fds[1]), "-screen", "0",
-                                           "1600x1000x24", "-nolisten", "tcp"},
+                                           "1600x1000x24", "-nolisten", "tcp", "-noreset"},
                   ambiente);
     ambiente["DISPLAY"] = ":" + primeira_linha(cano.fds[0]);
   }
